@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game.h"
+
+namespace brawlvex {
+
+// One click of the training button.
+void Train(Game& game);
+
+// One tick of the skill poll: rewrites the skill line and grants a training
+// improvement when the click count stands at the next scheduled value.
+void PollSkill(Game& game, MessageBox& box);
+
+}  // namespace brawlvex
