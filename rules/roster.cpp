@@ -1,0 +1,80 @@
+#include "roster.h"
+
+#include "conversions.h"
+
+namespace brawlvex {
+
+namespace {
+
+struct EnemyRow {
+    const char* name;
+    std::int16_t minHit;
+    std::int16_t maxHit;
+    std::int16_t baseHealth;
+    std::int16_t experience;
+};
+
+// In menu order, which is also the order of the Enemy values.
+constexpr EnemyRow kRoster[kEnemyCount] = {
+    {"Lion", 10, 50, 500, 75},
+    {"Orc", 10, 50, 1500, 250},
+    {"Fire Devil", 80, 140, 1000, 300},
+    {"Dragon", 100, 200, 1200, 800},
+    {"Demon", 100, 250, 3000, 1500},
+};
+
+// Each difficulty step adds 500. Past 32767 the health stays at 32767.
+std::string FullEnemyHealth(const GameState& s) {
+    return TextFromNumber(Add16(s.enemyBase, Mul16(s.difficulty, 500)));
+}
+
+// Steps shared by both difficulty changes: full health and a full stock.
+void ChangeDifficulty(Game& game, int step) {
+    GameState& s = game.state;
+    Display& d = game.display;
+    d.yHealth = TextFromNumber(s.maxHealth);
+    s.difficulty = Add16(s.difficulty, step);
+    s.potions = 3;
+    s.kicksLeft = 3;
+    s.punchesLeft = 5;
+    s.superPotions = 2;
+    s.sacsLeft = 2;
+    game.surface.head = HeadColour::Red;
+    d.battle = "Battle Log";
+    d.lblskills = kBoredomLine;
+    d.eHealth = FullEnemyHealth(s);
+}
+
+}  // namespace
+
+void SelectEnemy(Game& game, Enemy enemy) {
+    const EnemyRow& row = kRoster[static_cast<int>(enemy)];
+    GameState& s = game.state;
+    s.enemyMaxHit = row.maxHit;
+    s.enemyMinHit = row.minHit;
+    s.enemyBase = row.baseHealth;
+    game.display.eHealth = FullEnemyHealth(s);
+    for (int i = 0; i < kEnemyCount; ++i) {
+        game.surface.pictureVisible[static_cast<std::size_t>(i)] = i == static_cast<int>(enemy);
+    }
+    s.enemyExp = row.experience;
+    s.enemyName = row.name;
+    s.enemyState = 0;
+}
+
+void RaiseDifficulty(Game& game) {
+    ChangeDifficulty(game, +1);
+    game.state.enemyState = 0;
+}
+
+void LowerDifficulty(Game& game) {
+    ChangeDifficulty(game, -1);
+    GameState& s = game.state;
+    if (s.difficulty == -1) {
+        game.display.battle = "I am sorry that is as easy as the Enemies will go!";
+        s.difficulty = 0;
+        game.display.eHealth = TextFromNumber(s.enemyBase);
+    }
+}
+
+}  // namespace brawlvex
