@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include "attack.h"
+#include "roster.h"
+#include "start.h"
+#include "test_support.h"
+
+namespace brawlvex {
+namespace {
+
+using testing::StartedGame;
+
+TEST(StartGame, SetsTheStartValuesAndSelectsTheLion) {
+    const Game game = StartedGame("Hero");
+
+    GameState expected;
+    expected.continues = 5;
+    expected.potions = 3;
+    expected.kicksLeft = 3;
+    expected.punchesLeft = 5;
+    expected.superPotions = 2;
+    expected.sacsLeft = 2;
+    expected.maxHealth = 500;
+    expected.enemyMinHit = 10;
+    expected.enemyMaxHit = 50;
+    expected.enemyBase = 500;
+    expected.enemyExp = 75;
+    expected.enemyName = "Lion";
+    EXPECT_EQ(game.state, expected);
+
+    Display display;  // opening captions
+    display.lblname = "Hero";
+    EXPECT_EQ(game.display, display);
+    EXPECT_EQ(game.display.lblpot, "2");
+    EXPECT_EQ(game.display.lblspot, "1");
+
+    EXPECT_EQ(game.surface, Surface{});
+    EXPECT_EQ(game.surface.head, HeadColour::Red);
+    EXPECT_EQ(game.surface.pictureVisible, (std::array<bool, 5>{true, false, false, false, false}));
+}
+
+TEST(StartGame, CopiesTheNameExactlyAsTyped) {
+    for (const std::string name : {"", "  Sir Blank  ", "<b>x</b>", "Ünïcødé"}) {
+        EXPECT_EQ(StartedGame(name).display.lblname, name);
+    }
+}
+
+// A game far from its start: killed enemy, spent stock, levels, training, loot.
+Game PlayedGame() {
+    Game game = StartedGame();
+    SelectEnemy(game, Enemy::Dragon);
+    RaiseDifficulty(game);
+    RaiseDifficulty(game);
+    RaiseDifficulty(game);
+    GameState& s = game.state;
+    s.continues = 0;
+    s.enemyState = 1;
+    s.levelTier = 2;
+    s.trainTicks = 360;
+    s.powerUps = 2;
+    s.skill = 333;
+    s.weaponUps = 1;
+    s.armorUps = 4;
+    s.potions = 0;
+    s.lootRoll = 41;
+    s.kicksLeft = 0;
+    s.punchesLeft = 1;
+    s.superPotions = 0;
+    s.sacsLeft = 0;
+    s.maxHealth = 700;
+    s.hitTaken = -12;
+    s.hitDealt = 77;
+    s.trainTier = 3;
+    s.inspections = 4;
+    Display& d = game.display;
+    d.yHealth = "0";
+    d.eHealth = "0";
+    d.lblExp = "812";
+    d.lblLevel = "3";
+    d.lblpot = "0";
+    d.lblspot = "-1";
+    d.lblpu = "2";
+    d.lblarmor = "4";
+    d.lblweapon = "1";
+    d.battle = "You killed a Dragon. You get 800 Experience!";
+    d.lblskills = "Your Skill as of now is 333";
+    d.Label1 = "120";
+    game.surface.head = HeadColour::Blue;
+    game.surface.trainButton = SmallTrainLook();
+    return game;
+}
+
+TEST(RestartGame, ResetsOnlyWhatItNamesAndKeepsTheRest) {
+    Game game = PlayedGame();
+    const Game before = game;
+    RestartGame(game);
+
+    Game expected = before;
+    expected.display.lblExp = "0";
+    expected.display.lblLevel = "0";
+    expected.display.eHealth = "1200";  // the Dragon's base health, without the difficulty
+    expected.display.yHealth = "500";   // fixed, although maxHealth is 700
+    expected.state.trainTicks = 0;
+    expected.display.battle = "Battle Log";
+    expected.display.Label1 = "Counter";
+    expected.display.lblskills = kBoredomLine;
+    expected.state.potions = 3;
+    expected.state.kicksLeft = 3;
+    expected.state.punchesLeft = 5;
+    expected.state.superPotions = 2;
+    expected.state.sacsLeft = 2;
+    expected.state.difficulty = 0;
+    expected.state.skill = 54;
+    expected.surface.head = HeadColour::Red;
+    expected.state.enemyState = 0;
+
+    EXPECT_EQ(game.state, expected.state);
+    EXPECT_EQ(game.display, expected.display);
+    EXPECT_EQ(game.surface, expected.surface);  // the Dragon's picture and the button's look stay
+}
+
+TEST(RestartGame, BringsTheKilledEnemyBackToFight) {
+    Game game = PlayedGame();
+    game.display.yHealth = "700";
+    RestartGame(game);
+    testing::Script(game, {0.5f, 0.5f});
+    Attack(game);
+    // skill 54 and one weapon upgrade: round(55 x 0.5 + 10) = 38 (half to even);
+    // four armour upgrades against the Dragon: round(101 x 0.5 + 100 - 40) = 110.
+    EXPECT_EQ(game.display.eHealth, "1162");
+    EXPECT_EQ(game.display.yHealth, "390");
+    EXPECT_EQ(game.state.enemyState, 0);
+}
+
+}  // namespace
+}  // namespace brawlvex
