@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Rebuilds the game's pictures from the SVG drawings in src/.
+# Needs: bash, rsvg-convert (Debian: librsvg2-bin) and python3 (standard library only).
+# Run from anywhere: bash assets/make-assets.sh [NAME...]  (no names: all of them)
+set -euo pipefail
+
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+for tool in rsvg-convert python3; do
+  command -v "$tool" >/dev/null || { echo "make-assets: $tool is missing" >&2; exit 1; }
+done
+
+# name  width  height  format
+while read -r name width height format; do
+  if [ $# -gt 0 ] && ! [[ " $* " == *" $name "* ]]; then continue; fi
+  rsvg-convert --width "$width" --height "$height" --format png \
+    --output "$work/$name.png" "$here/src/$name.svg"
+  python3 "$here/encode.py" "$format" "$work/$name.png" "$here/$name.$format"
+  echo "made assets/$name.$format (${width}x$height)"
+done <<'LIST'
+brawlvex    32  32  ico
+portrait   113 128  gif
+lion       150  94  gif
+orc        130 109  gif
+fire_devil 124 128  gif
+dragon     143 130  gif
+demon      136 160  gif
+LIST
