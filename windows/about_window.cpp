@@ -1,0 +1,27 @@
+#include "about_window.h"
+
+#include <QPainter>
+
+#include "controls.h"
+#include "twips.h"
+
+namespace brawlvex {
+
+AboutWindow::AboutWindow(QWidget* owner)
+    : BackDialog(owner, "frmAbout", "About", QRect(TwipsPoint(1695, 1545), TwipsSize(6585, 3270)),
+                 TwipsRect(2520, 2400, 1215, 495)) {
+    FixedLabel(this, "Label1", "Designed and programmed by the Brawlvex developers.",
+               TwipsRect(960, 720, 4095, 495));
+    FixedLabel(this, "Label2", "All rights to Brawlvex belong to the Brawlvex developers.",
+               TwipsRect(960, 1560, 3615, 495));
+}
+
+// Line1, between the credit line and the rights notice.
+void AboutWindow::paintEvent(QPaintEvent* event) {
+    BackDialog::paintEvent(event);
+    QPainter painter(this);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.drawLine(TwipsPoint(240, 1320), TwipsPoint(5520, 1320));
+}
+
+}  // namespace brawlvex

@@ -1,0 +1,200 @@
+#include "main_window.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPushButton>
+
+#include "about_window.h"
+#include "attack.h"
+#include "controls.h"
+#include "figure_widget.h"
+#include "help_window.h"
+#include "inspection.h"
+#include "items.h"
+#include "levels.h"
+#include "roster.h"
+#include "special_moves.h"
+#include "start.h"
+#include "training.h"
+
+namespace brawlvex {
+
+namespace {
+
+// The level poll keeps its designed pace. The skill poll also runs after every
+// rule (see rule()), so its timer only has to keep the skill line current.
+constexpr int kLevelPollMs = 500;
+constexpr int kSkillPollMs = 250;
+
+}  // namespace
+
+MainWindow::MainWindow(const std::string& playerName, QWidget* startupWindow, MessageBox* box)
+    : ownBox_(this), box_(box ? *box : ownBox_) {
+    buildWindow();
+    wireEvents();
+
+    // Loading the window starts the game; the start-up window never comes back.
+    if (startupWindow) {
+        startupWindow->hide();
+        startupWindow->deleteLater();
+    }
+    rule([&playerName](Game& game) { StartGame(game, playerName); })();
+    Timer1_.start(kLevelPollMs);
+    Timer2_.start(kSkillPollMs);
+}
+
+// One row per event that runs something; every other event runs nothing.
+void MainWindow::wireEvents() {
+    using enum SpecialMove;
+    using enum Enemy;
+    onTick(Timer1_, rule([this](Game& game) { PollLevels(game, box_); }));
+    onTick(Timer2_, skillPoll());
+    onClick(Command1_, rule(Train));
+    onPress(Command1_, pose([this] { PressTrain(figure_); }));
+    onRelease(Command1_, pose([this] { ReleaseTrain(figure_); }));
+    onClick(Command3_, rule(Attack));
+    onPress(Command3_, pose([this] { PressAttack(figure_); }));
+    onKey(Command3_, pose([this] { PressAttack(figure_); }));
+    onRelease(Command3_, pose([this] { ReleaseAttack(figure_); }));
+    onClick(supkick_, rule([](Game& game) { UseSpecialMove(game, Superkick); }));
+    onPress(supkick_, pose([this] { PressSuperkick(figure_, game_); }));
+    onKey(supkick_, pose([this] { PressSuperkick(figure_, game_); }));
+    onRelease(supkick_, pose([this] { ReleaseSuperkick(figure_); }));
+    onClick(highpun_, rule([](Game& game) { UseSpecialMove(game, HighPunch); }));
+    onPress(highpun_, pose([this] { PressHighPunch(figure_, game_.state); }));
+    onRelease(highpun_, pose([this] { ReleaseHighPunch(figure_); }));
+    onClick(sac_, rule([](Game& game) { UseSpecialMove(game, Sacrifice); }));
+    onMenu("mnuContinue", rule(UseContinue));
+    onMenu("mnuPlay", rule(RestartGame));
+    onMenu("mnuExit", [this] { ExitGame(); });
+    onMenu("mnuPotion", rule(UsePotion));
+    onMenu("mnuSPotion", rule(UseSuperPotion));
+    onMenu("mnuPowerUp", rule(UsePowerUp));
+    onMenu("mnuLion", rule([](Game& game) { SelectEnemy(game, Lion); }));
+    onMenu("mnuOrc", rule([](Game& game) { SelectEnemy(game, Orc); }));
+    onMenu("mnuFireDevil", rule([](Game& game) { SelectEnemy(game, FireDevil); }));
+    onMenu("mnuDragon", rule([](Game& game) { SelectEnemy(game, Dragon); }));
+    onMenu("mnuDemon", rule([](Game& game) { SelectEnemy(game, Demon); }));
+    onMenu("mnuharder", rule(RaiseDifficulty));
+    onMenu("mnuEasier", rule(LowerDifficulty));
+    onMenu("mnuInspect", rule(InspectBody));
+    onMenu("mnuHelp2", [this] { ShowHelp(); });
+    onMenu("mnuAbout", [this] { ShowAbout(); });
+}
+
+// The skill poll follows every rule at once rather than on a fast timer: a
+// training click can then never move the click count past a scheduled value
+// before the poll has seen it, and an idle window stays asleep.
+MainWindow::Handler MainWindow::rule(std::function<void(Game&)> step) {
+    return [this, step = std::move(step)] {
+        step(game_);
+        PollSkill(game_, box_);
+        render();
+    };
+}
+
+MainWindow::Handler MainWindow::pose(Handler handler) {
+    return [this, handler = std::move(handler)] {
+        handler();
+        render();
+    };
+}
+
+MainWindow::Handler MainWindow::skillPoll() {
+    return [this] {
+        PollSkill(game_, box_);
+        render();
+    };
+}
+
+void MainWindow::onClick(QPushButton* button, Handler handler) {
+    connect(button, &QPushButton::clicked, this, std::move(handler));
+}
+
+void MainWindow::onPress(QPushButton* button, Handler handler) {
+    eventsOf(button).press = std::move(handler);
+}
+
+void MainWindow::onRelease(QPushButton* button, Handler handler) {
+    eventsOf(button).release = std::move(handler);
+}
+
+void MainWindow::onKey(QPushButton* button, Handler handler) {
+    eventsOf(button).key = std::move(handler);
+}
+
+void MainWindow::onMenu(const char* action, Handler handler) {
+    QAction* item = findChild<QAction*>(QString::fromLatin1(action));
+    Q_ASSERT(item);
+    connect(item, &QAction::triggered, this, std::move(handler));
+}
+
+void MainWindow::onTick(QTimer& timer, Handler handler) {
+    connect(&timer, &QTimer::timeout, this, std::move(handler));
+}
+
+MainWindow::ButtonEvents& MainWindow::eventsOf(QPushButton* button) {
+    button->installEventFilter(this);
+    return buttonEvents_[button];
+}
+
+// Press and release handlers run for any mouse button, so they are taken from
+// the raw events; QPushButton's own signals only follow the left button.
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    const auto found = buttonEvents_.find(watched);
+    if (found != buttonEvents_.end()) {
+        const ButtonEvents& events = found->second;
+        const Handler* handler = nullptr;
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:  // stands for the second press of a double click
+            handler = &events.press;
+            break;
+        case QEvent::MouseButtonRelease:
+            handler = &events.release;
+            break;
+        case QEvent::KeyPress:
+            handler = &events.key;
+            break;
+        default:
+            break;
+        }
+        if (handler && *handler) (*handler)();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::render() {
+    const Display& shown = game_.display;
+    for (const auto& [label, text] : displayLabels_) {
+        SetLabelText(label, QString::fromStdString(shown.*text));
+    }
+    const Surface& surface = game_.surface;
+    figureWidget_->showFigure(figure_, surface.head);
+    for (std::size_t i = 0; i < pictures_.size(); ++i) {
+        pictures_[i]->setVisible(surface.pictureVisible[i]);
+    }
+    showTrainLook(surface.trainButton);
+}
+
+// Closing the window, by its close box or by Exit, ends the run.
+void MainWindow::closeEvent(QCloseEvent* event) {
+    event->accept();
+    QCoreApplication::exit(0);
+}
+
+void MainWindow::ExitGame() { close(); }
+
+void MainWindow::ShowHelp() {
+    HelpWindow help(this);
+    help.exec();
+}
+
+void MainWindow::ShowAbout() {
+    AboutWindow about(this);
+    about.exec();
+}
+
+}  // namespace brawlvex

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QTimer>
+#include <array>
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "game.h"
+#include "poses.h"
+#include "qt_message_box.h"
+
+class QLabel;
+class QPushButton;
+
+namespace brawlvex {
+
+class FigureWidget;
+
+// frmMain, where the game is played. It holds no game logic: each event runs
+// one rule, pose handler or window operation, and render() then shows on the
+// controls what the rules wrote.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // Loading the window starts the game: the start-up window, when given, is
+    // discarded, then StartGame runs and the timers start. The polls announce
+    // through `box`, or through real message boxes over this window when null.
+    explicit MainWindow(const std::string& playerName, QWidget* startupWindow = nullptr,
+                        MessageBox* box = nullptr);
+
+    // The one game of the run.
+    Game& game() { return game_; }
+    const Figure& figure() const { return figure_; }
+
+    void render();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    using Handler = std::function<void()>;
+    struct ButtonEvents {
+        Handler press;    // any mouse button
+        Handler release;  // any mouse button
+        Handler key;      // every key press, repeats included
+    };
+
+    // main_window_layout.cpp
+    void buildWindow();
+    void buildControls(QWidget* client);
+    void buildMenus();
+    void showTrainLook(const ButtonLook& look);
+
+    void wireEvents();
+    Handler rule(std::function<void(Game&)> step);
+    Handler pose(Handler handler);
+    Handler skillPoll();
+    void onClick(QPushButton* button, Handler handler);
+    void onPress(QPushButton* button, Handler handler);
+    void onRelease(QPushButton* button, Handler handler);
+    void onKey(QPushButton* button, Handler handler);
+    void onMenu(const char* action, Handler handler);
+    void onTick(QTimer& timer, Handler handler);
+    ButtonEvents& eventsOf(QPushButton* button);
+
+    void ExitGame();
+    void ShowHelp();
+    void ShowAbout();
+
+    Game game_;
+    Figure figure_;
+    QtMessageBox ownBox_;
+    MessageBox& box_;
+
+    QPushButton* Command1_ = nullptr;
+    QPushButton* Command3_ = nullptr;
+    QPushButton* supkick_ = nullptr;
+    QPushButton* highpun_ = nullptr;
+    QPushButton* sac_ = nullptr;
+    FigureWidget* figureWidget_ = nullptr;
+    std::array<QLabel*, kEnemyCount> pictures_{};  // in roster order
+    std::vector<std::pair<QLabel*, std::string Display::*>> displayLabels_;
+    ButtonLook shownTrainLook_;
+    QTimer Timer1_;
+    QTimer Timer2_;
+
+    std::unordered_map<QObject*, ButtonEvents> buttonEvents_;
+};
+
+}  // namespace brawlvex

@@ -1,0 +1,241 @@
+// The main window's frame, controls and menus, as designed (places in twips).
+#include <QLabel>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+
+#include "controls.h"
+#include "figure_widget.h"
+#include "fonts.h"
+#include "main_window.h"
+#include "twips.h"
+
+namespace brawlvex {
+
+namespace {
+
+const QRect kClientArea = TwipsRect(0, 0, 8340, 6720);
+const QPoint kClientOnScreen = TwipsPoint(1065, 1710);
+
+struct PanelLine {
+    const char* name;
+    int x1, y1, x2, y2;
+};
+
+// The status panel's frame and its three dividers, 1 pixel wide.
+constexpr PanelLine kPanelLines[] = {
+    {"Line6", 6000, 120, 8160, 120},   {"Line5", 8160, 120, 8160, 6600},
+    {"Line4", 8160, 6600, 6000, 6600}, {"Line1", 6000, 120, 6000, 6600},
+    {"Line7", 6000, 2760, 8160, 2760}, {"Line13", 6000, 3000, 8160, 3000},
+    {"Line14", 6000, 3240, 8160, 3240},
+};
+
+// The area below the menu bar: the window's background and the panel's lines.
+class ClientArea : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setPen(QPen(Qt::black, 1));
+        for (const PanelLine& line : kPanelLines) {
+            painter.drawLine(TwipsPoint(line.x1, line.y1), TwipsPoint(line.x2, line.y2));
+        }
+    }
+};
+
+QMenu* Menu(QWidget* parent, const char* name, const char* caption) {
+    auto* menu = new QMenu(QString::fromLatin1(caption), parent);
+    menu->setObjectName(QString::fromLatin1(name));
+    return menu;
+}
+
+void Item(QMenu* menu, const char* name, const char* caption) {
+    QAction* action = menu->addAction(QString::fromLatin1(caption));
+    action->setObjectName(QString::fromLatin1(name));
+}
+
+const Look kHeading = Bold(9.75);
+const QColor kHealthName(0xFFFF80);
+const QColor kHealthNumber(0xFFFF00);
+const QColor kMoveFace(0x80FFFF);
+
+}  // namespace
+
+void MainWindow::buildWindow() {
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Brawlvex"));
+    setWindowIcon(QIcon(QStringLiteral(":/brawlvex.ico")));
+    // A fixed single border: a title bar, the system menu and the close box only.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+
+    auto* client = new ClientArea(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setFixedSize(kClientArea.size());
+    client->setFont(GameFont(8.25));
+    FillBackground(client, QColor(0xFFFFC0));
+    setCentralWidget(client);
+    buildControls(client);
+    // Kept inside the window on every desktop, so the client area lies below it.
+    menuBar()->setNativeMenuBar(false);
+    buildMenus();
+
+    // The designed place is the client area's, below the menu bar.
+    const int menuHeight = menuBar()->sizeHint().height();
+    setFixedSize(kClientArea.width(), kClientArea.height() + menuHeight);
+    setGeometry(QRect(kClientOnScreen - QPoint(0, menuHeight), size()));
+}
+
+void MainWindow::buildControls(QWidget* client) {
+    const auto shows = [this](QLabel* label, std::string Display::*text) {
+        displayLabels_.emplace_back(label, text);
+        return label;
+    };
+    const auto counts = [](QLabel* label, const char* what) {
+        label->setAccessibleDescription(QString::fromLatin1(what));
+    };
+
+    // Training area, top left. This is the button's first look; Train changes it.
+    Command1_ = Button(client, "Command1", {}, TwipsRect(240, 240, 0, 0),
+                       Plain().filled(QColor(0xFF0000)));
+    showTrainLook({3015, 2055, "Click to Train", 24, true, true});
+    QLabel* counter = shows(AutoSizeLabel(client, "Label1", "Counter", TwipsPoint(3840, 600),
+                                          Bold(12).filled(QColor(0x00FF00)).coloured(QColor(0x0000FF))),
+                            &Display::Label1);
+    counter->setAlignment(Qt::AlignCenter);
+    counts(counter, "Training clicks");
+
+    // Health labels, above the fighters.
+    shows(AutoSizeLabel(client, "lblname", "Your Health", TwipsPoint(1680, 2520),
+                        Bold().filled(kHealthName)),
+          &Display::lblname);
+    counts(shows(AutoSizeLabel(client, "yHealth", "500", TwipsPoint(1800, 2880),
+                               Bold().filled(kHealthNumber)),
+                 &Display::yHealth),
+           "The player's health");
+    AutoSizeLabel(client, "Label3", "Enemies Health", TwipsPoint(3720, 2520),
+                  Bold().filled(kHealthName));
+    counts(shows(AutoSizeLabel(client, "eHealth", "500", TwipsPoint(4200, 2880),
+                               Bold().filled(kHealthNumber)),
+                 &Display::eHealth),
+           "The enemy's health");
+
+    // Left column.
+    FixedLabel(client, "Label4", "Inventory", TwipsRect(240, 2520, 1095, 375),
+               Bold(9.75).filled(QColor(0xFFFFC0)));
+    supkick_ = Button(client, "supkick", "Superkick", TwipsRect(120, 3600, 1215, 375),
+                      Plain().filled(kMoveFace));
+    highpun_ = Button(client, "highpun", "High Punch", TwipsRect(120, 4080, 1215, 375),
+                      Plain().filled(kMoveFace));
+    sac_ = Button(client, "sac", "Sacrifice", TwipsRect(120, 4560, 1215, 375),
+                  Plain().filled(kMoveFace));
+    Command3_ = Button(client, "Command3", "Attack!", TwipsRect(240, 5880, 1215, 495),
+                       Bold().filled(QColor(0xC0C0FF)));
+
+    // The enemies, one shown at a time, in roster order.
+    pictures_ = {
+        Picture(client, "imgLion", ":/lion.gif", TwipsPoint(3480, 3600)),
+        Picture(client, "imgOrc", ":/orc.gif", TwipsPoint(3480, 3360)),
+        Picture(client, "imgFireDevil", ":/fire_devil.gif", TwipsPoint(3480, 3360)),
+        Picture(client, "imgDragon", ":/dragon.gif", TwipsPoint(3480, 3240)),
+        Picture(client, "imgDemon", ":/demon.gif", TwipsPoint(3360, 3240)),
+    };
+
+    // Log, bottom middle.
+    shows(FixedLabel(client, "battle", "Battle Log", TwipsRect(1560, 5760, 1935, 855),
+                     Plain().filled(QColor(0xC0FFC0))),
+          &Display::battle);
+    shows(FixedLabel(client, "lblskills",
+                     "Just for running this program you automaticaly start at level 1 of boredom",
+                     TwipsRect(3600, 5760, 2205, 855), Plain().filled(QColor(0x00FFFF))),
+          &Display::lblskills);
+
+    // Status panel, right; its frame is drawn by the client area.
+    AutoSizeLabel(client, "Label6", "Status", TwipsPoint(6720, 360), kHeading);
+    Picture(client, "Image1", ":/portrait.gif", TwipsPoint(6240, 720));
+    AutoSizeLabel(client, "Label7", "Experience:", TwipsPoint(6120, 2760));
+    counts(shows(AutoSizeLabel(client, "lblExp", "0", TwipsPoint(7080, 2760), kHeading),
+                 &Display::lblExp),
+           "Experience");
+    AutoSizeLabel(client, "Label9", "Level:", TwipsPoint(6120, 3000));
+    counts(shows(AutoSizeLabel(client, "lblLevel", "1", TwipsPoint(7080, 3000), kHeading),
+                 &Display::lblLevel),
+           "Level");
+    AutoSizeLabel(client, "Label2", "Inventory", TwipsPoint(6480, 3360), kHeading);
+    AutoSizeLabel(client, "Label8", "Potions:", TwipsPoint(6120, 3720));
+    counts(shows(AutoSizeLabel(client, "lblpot", "2", TwipsPoint(6840, 3720)),
+                 &Display::lblpot),
+           "Potions");
+    AutoSizeLabel(client, "Label10", "SuperPotions:", TwipsPoint(6120, 4080));
+    counts(shows(AutoSizeLabel(client, "lblspot", "1", TwipsPoint(7200, 4080)),
+                 &Display::lblspot),
+           "Super potions");
+    AutoSizeLabel(client, "Label5", "PowerUps:", TwipsPoint(6120, 4440));
+    counts(shows(AutoSizeLabel(client, "lblpu", "0", TwipsPoint(6960, 4440)),
+                 &Display::lblpu),
+           "Power-ups");
+    AutoSizeLabel(client, "Label11", "Armor Upgrades:", TwipsPoint(6120, 4800));
+    counts(shows(AutoSizeLabel(client, "lblarmor", "0", TwipsPoint(7440, 4800)),
+                 &Display::lblarmor),
+           "Armour upgrades");
+    AutoSizeLabel(client, "Label12", "Weapon Upgrades:", TwipsPoint(6120, 5160));
+    counts(shows(AutoSizeLabel(client, "lblweapon", "0", TwipsPoint(7680, 5160)),
+                 &Display::lblweapon),
+           "Weapon upgrades");
+
+    // The fighter, drawn over the enemy pictures.
+    figureWidget_ = new FigureWidget(client, client->rect());
+    figureWidget_->raise();
+
+    // Only the five buttons take the focus, in this order.
+    setTabOrder(Command1_, Command3_);
+    setTabOrder(Command3_, supkick_);
+    setTabOrder(supkick_, highpun_);
+    setTabOrder(highpun_, sac_);
+    Command1_->setFocus();
+}
+
+void MainWindow::buildMenus() {
+    QMenu* file = Menu(this, "mnuFile", "&File");
+    Item(file, "mnuContinue", "&Continue");
+    Item(file, "mnuPlay", "&Restart");
+    file->addSeparator()->setObjectName(QStringLiteral("S"));
+    Item(file, "mnuExit", "&Exit");
+
+    QMenu* items = Menu(this, "mnuItems", "&Items");
+    Item(items, "mnuPotion", "&Potion");
+    Item(items, "mnuSPotion", "&Super Potion");
+    Item(items, "mnuPowerUp", "Power&Up");
+
+    QMenu* enemy = Menu(this, "mnuEnemy", "E&nemy");
+    QMenu* select = Menu(enemy, "mnuSelect", "&Select Enemy");
+    Item(select, "mnuLion", "&Lion");
+    Item(select, "mnuOrc", "&Orc");
+    Item(select, "mnuFireDevil", "&Fire Devil");
+    Item(select, "mnuDragon", "D&ragon");
+    Item(select, "mnuDemon", "&Demon");
+    enemy->addMenu(select);
+    Item(enemy, "mnuharder", "&Harder Enemies");
+    Item(enemy, "mnuEasier", "&Easier Enemies");
+    Item(enemy, "mnuInspect", "&Inspect Dead Body");
+
+    QMenu* help = Menu(this, "mnuHelp", "&Help");
+    Item(help, "mnuHelp2", "&Help");
+    Item(help, "mnuAbout", "&About");
+
+    for (QMenu* menu : {file, items, enemy, help}) menuBar()->addMenu(menu);
+}
+
+// The training button keeps its top-left corner and its face when Train
+// changes its size, caption and font.
+void MainWindow::showTrainLook(const ButtonLook& look) {
+    if (look == shownTrainLook_) return;
+    shownTrainLook_ = look;
+    Command1_->resize(TwipsSize(look.width, look.height));
+    Command1_->setText(QString::fromStdString(look.caption));
+    Command1_->setFont(GameFont(look.fontSize, look.bold, look.italic));
+}
+
+}  // namespace brawlvex

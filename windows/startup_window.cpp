@@ -1,0 +1,50 @@
+#include "startup_window.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <limits>
+
+#include "controls.h"
+#include "fonts.h"
+#include "main_window.h"
+#include "twips.h"
+
+namespace brawlvex {
+
+StartupWindow::StartupWindow() {
+    setObjectName(QStringLiteral("frmStartup"));
+    setWindowTitle(QStringLiteral("Information Center"));
+    setFont(GameFont(8.25));
+    FillBackground(this, QColor(0xFFE0C0));
+    setGeometry(QRect(TwipsPoint(3945, 3000), TwipsSize(2790, 1770)));
+
+    AutoSizeLabel(this, "Label1", "Enter Your Character's Name", TwipsPoint(120, 120));
+    txtUser_ = new QLineEdit(this);
+    txtUser_->setObjectName(QStringLiteral("txtUser"));
+    txtUser_->setMaxLength(std::numeric_limits<int>::max());
+    txtUser_->setGeometry(TwipsRect(360, 600, 2055, 375));
+    QPushButton* enter = Button(this, "Command1", "On To The Game!", TwipsRect(240, 1320, 2415, 375));
+
+    // Enter in the text box presses nothing: only the button opens the game.
+    connect(enter, &QPushButton::clicked, this, &StartupWindow::EnterGame);
+    setTabOrder(txtUser_, enter);
+    txtUser_->setFocus();
+}
+
+// The name goes to the game exactly as typed, blanks and all. The game owns its
+// window from here on; closing it ends the run.
+void StartupWindow::EnterGame() {
+    auto* game = new MainWindow(txtUser_->text().toStdString(), this);
+    game->setAttribute(Qt::WA_DeleteOnClose);
+    game->show();
+}
+
+// Only the close box gets here: the game discards this window without closing it.
+void StartupWindow::closeEvent(QCloseEvent* event) {
+    event->accept();
+    QCoreApplication::exit(0);
+}
+
+}  // namespace brawlvex
