@@ -24,9 +24,10 @@ namespace brawlvex {
 namespace {
 
 // The level poll keeps its designed pace. The skill poll also runs after every
-// rule (see rule()), so its timer only has to keep the skill line current.
+// rule (see rule()), so its timer only has to keep the skill line current; at
+// the same interval, both timers wake the process together.
 constexpr int kLevelPollMs = 500;
-constexpr int kSkillPollMs = 250;
+constexpr int kSkillPollMs = 500;
 
 }  // namespace
 
@@ -41,6 +42,10 @@ MainWindow::MainWindow(const std::string& playerName, QWidget* startupWindow, Me
         startupWindow->deleteLater();
     }
     rule([&playerName](Game& game) { StartGame(game, playerName); })();
+    for (auto [timer, name] : {std::pair{&Timer1_, "Timer1"}, std::pair{&Timer2_, "Timer2"}}) {
+        timer->setParent(this);
+        timer->setObjectName(QString::fromLatin1(name));
+    }
     Timer1_.start(kLevelPollMs);
     Timer2_.start(kSkillPollMs);
 }

@@ -1,0 +1,96 @@
+// Every designed text fits its designed size in the substitute face.
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+
+#include "about_window.h"
+#include "fonts.h"
+#include "help_window.h"
+#include "startup_window.h"
+#include "surface.h"
+#include "window_support.h"
+
+namespace brawlvex::testing {
+namespace {
+
+struct Designed {
+    const char* name;
+    QSize size;  // pixels at 96 dpi
+};
+
+// Each control's text, in the font it is shown in, against its designed size.
+void ExpectTextsFit(const QWidget& window, std::initializer_list<Designed> controls) {
+    for (const Designed& d : controls) {
+        SCOPED_TRACE(d.name);
+        QWidget* widget = Child(window, d.name);
+        ASSERT_NE(widget, nullptr);
+        const QFontMetrics metrics(widget->font());
+        EXPECT_EQ(QFontInfo(widget->font()).family(), kGameFace);
+        QString text;
+        int flags = 0;
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            text = label->text();
+            flags = label->wordWrap() ? Qt::TextWordWrap : 0;
+        } else {
+            text = qobject_cast<QPushButton*>(widget)->text();
+        }
+        const QRect needed = metrics.boundingRect(QRect(QPoint(), d.size), flags, text);
+        EXPECT_LE(needed.width(), d.size.width()) << text.toStdString();
+        EXPECT_LE(needed.height(), d.size.height()) << text.toStdString();
+    }
+}
+
+TEST(DesignedTexts, FitInTheMainWindow) {
+    OpenGame game;
+    game.game().display.lblname = "Your Health";
+    game.game().display.lblskills = kBoredomLine;
+    game.window.render();
+    ExpectTextsFit(game.window, {
+        {"Command1", {201, 137}}, {"Label1", {67, 20}},   {"lblname", {68, 13}},
+        {"yHealth", {22, 13}},    {"Label3", {89, 13}},   {"eHealth", {22, 13}},
+        {"Label4", {73, 25}},     {"supkick", {81, 25}},  {"highpun", {81, 25}},
+        {"sac", {81, 25}},        {"Command3", {81, 33}}, {"battle", {129, 57}},
+        {"lblskills", {147, 57}}, {"Label6", {44, 16}},   {"Label7", {56, 13}},
+        {"lblExp", {9, 16}},      {"Label9", {29, 13}},   {"lblLevel", {9, 16}},
+        {"Label2", {64, 16}},     {"Label8", {38, 13}},   {"lblpot", {14, 13}},
+        {"Label10", {66, 13}},    {"lblspot", {6, 13}},   {"Label5", {52, 13}},
+        {"lblpu", {6, 13}},       {"Label11", {79, 13}},  {"lblarmor", {6, 13}},
+        {"Label12", {93, 13}},    {"lblweapon", {6, 13}},
+    });
+}
+
+TEST(DesignedTexts, TheTrainingButtonsLooksFitTheirSizes) {
+    for (const ButtonLook& look : {LargeTrainLook(), SmallTrainLook()}) {
+        const QFontMetrics metrics(GameFont(look.fontSize, look.bold, look.italic));
+        const QSize needed = metrics.size(0, QString::fromStdString(look.caption));
+        EXPECT_LE(needed.width(), look.width / 15) << look.caption;
+        EXPECT_LE(needed.height(), look.height / 15) << look.caption;
+    }
+}
+
+TEST(DesignedTexts, TheLongestLogMessageFitsTheLog) {
+    const QFontMetrics metrics(GameFont(8.25));
+    const QRect needed = metrics.boundingRect(
+        QRect(0, 0, 129, 57), Qt::TextWordWrap,
+        "Your Enemy is already dead! Please select another enemy to fight or select a different enemy.");
+    EXPECT_LE(needed.height(), 57);
+}
+
+TEST(DesignedTexts, FitInTheStartupHelpAndAboutWindows) {
+    StartupWindow startup;
+    ExpectTextsFit(startup, {{"Label1", {137, 13}}, {"Command1", {161, 25}}});
+    QWidget owner;
+    AboutWindow about(&owner);
+    ExpectTextsFit(about, {{"Label1", {273, 33}}, {"Label2", {241, 33}}, {"Command1", {81, 33}}});
+
+    HelpWindow help(&owner);
+    ExpectTextsFit(help, {{"Command1", {81, 33}}});
+    auto* label = Child<QLabel>(help, "Label1");
+    const QFontMetrics metrics(label->font());
+    const QStringList lines = BreakAtBlanks(label->text(), metrics, 417);
+    EXPECT_LE(lines.size() * metrics.lineSpacing(), 233) << lines.size() << " lines";
+}
+
+}  // namespace
+}  // namespace brawlvex::testing

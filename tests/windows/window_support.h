@@ -1,0 +1,90 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "../rules/test_support.h"
+#include "main_window.h"
+
+namespace brawlvex::testing {
+
+// The named child, failing the test when it is missing.
+template <typename T = QWidget>
+T* Child(const QObject& parent, const char* name) {
+    T* child = parent.findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(child, nullptr) << "no " << name;
+    return child;
+}
+
+inline void SendMouse(QWidget* widget, QEvent::Type type, Qt::MouseButton button) {
+    const QPointF at(4, 4);
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : button;
+    QMouseEvent event(type, at, widget->mapToGlobal(at), button, held, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+inline void Press(QWidget* widget, Qt::MouseButton button = Qt::LeftButton) {
+    SendMouse(widget, QEvent::MouseButtonPress, button);
+}
+inline void Release(QWidget* widget, Qt::MouseButton button = Qt::LeftButton) {
+    SendMouse(widget, QEvent::MouseButtonRelease, button);
+}
+inline void SendKey(QWidget* widget, QEvent::Type type, int key, bool autoRepeat = false) {
+    QKeyEvent event(type, key, Qt::NoModifier, QString(), autoRepeat);
+    QApplication::sendEvent(widget, &event);
+}
+
+// Runs the application's event loop until something ends it, after `act` has
+// run from inside it, and returns its exit status. A run that nothing ends is
+// stopped after a few seconds with status 99.
+inline int RunUntilExit(const std::function<void()>& act) {
+    QTimer::singleShot(0, act);
+    QTimer failsafe;
+    failsafe.setSingleShot(true);
+    QObject::connect(&failsafe, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    failsafe.start(5000);
+    return QApplication::exec();
+}
+
+// Whatever modal window opens next, as soon as it shows: `check` sees it first.
+inline void WhenModalOpens(std::function<void(QWidget*)> check) {
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, check = std::move(check)] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            poll->stop();
+            poll->deleteLater();
+            check(modal);
+        }
+    });
+    poll->start(5);
+}
+
+// Deletes what deleteLater() left behind, as returning to the event loop would.
+inline void FlushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+// A main window whose polls announce to a recording box, shown and active.
+struct OpenGame {
+    explicit OpenGame(const std::string& name = "Hero") : window(name, nullptr, &box) {
+        window.show();
+        window.activateWindow();
+        QApplication::setActiveWindow(&window);
+    }
+    template <typename T = QWidget>
+    T* child(const char* name) const {
+        return Child<T>(window, name);
+    }
+    Game& game() { return window.game(); }
+
+    RecordingBox box;
+    MainWindow window;
+};
+
+}  // namespace brawlvex::testing

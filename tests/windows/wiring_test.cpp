@@ -1,0 +1,320 @@
+// Which event runs what: clicks, presses, releases, key presses and menu items.
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+
+#include "figure_widget.h"
+#include "window_support.h"
+
+namespace brawlvex::testing {
+namespace {
+
+using enum FigureLine;
+
+QString Text(const OpenGame& game, const char* label) { return game.child<QLabel>(label)->text(); }
+
+// The figure as the window draws it.
+const Figure& Drawn(const OpenGame& game) { return game.child<FigureWidget>("figure")->figure(); }
+
+// A figure with these lines shown instead of the rest lines they replace.
+Figure Posed(std::initializer_list<FigureLine> shown, std::initializer_list<FigureLine> hidden,
+             int attackWidth = 3) {
+    Figure figure;
+    for (const FigureLine line : shown) figure.show(line);
+    for (const FigureLine line : hidden) figure.hide(line);
+    figure.setAttackWidth(attackWidth);
+    return figure;
+}
+
+const Figure kRest;
+const Figure kTraining = Posed({Linet1, Linet2, Linet3, Linet4}, {Lined1, Lined2, Lined3, Lined4});
+const Figure kKick = Posed({attackline}, {linedis});
+const Figure kWideKick = Posed({attackline}, {linedis}, 6);
+const Figure kPunch = Posed({Linea1, linea2}, {Lined1, Lined2});
+
+struct ClickCase {
+    const char* button;
+    const char* label;
+    QString shows;  // the label's text after the click; a trailing "*" matches any end
+};
+
+TEST(Clicks, EachButtonRunsItsRule) {
+    const ClickCase cases[] = {
+        {"Command1", "Label1", "1"},
+        {"Command3", "battle", "You did *"},
+        {"supkick", "battle", "You did 150 damage! You take 50 in return."},
+        {"highpun", "battle", "You did 50 damage! You take 0 in return."},
+        {"sac", "battle", "You did 200 damage! You take 200 in return."},
+    };
+    for (const ClickCase& c : cases) {
+        SCOPED_TRACE(c.button);
+        OpenGame game;
+        QTest::mouseClick(game.child(c.button), Qt::LeftButton);
+        if (c.shows.endsWith('*')) {
+            EXPECT_TRUE(Text(game, c.label).startsWith(c.shows.chopped(1))) << Text(game, c.label).toStdString();
+        } else {
+            EXPECT_EQ(Text(game, c.label), c.shows);
+        }
+        EXPECT_EQ(Drawn(game), kRest) << "the release ends every pose";
+    }
+}
+
+TEST(Clicks, OtherMouseButtonsPoseButClickNothing) {
+    for (const Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+        OpenGame game;
+        const Game before = game.game();
+        for (const char* name : {"Command1", "Command3", "supkick", "highpun", "sac"}) {
+            QTest::mouseClick(game.child(name), button);
+        }
+        EXPECT_EQ(game.game().state, before.state);
+        EXPECT_EQ(game.game().display, before.display);
+    }
+}
+
+TEST(Clicks, SpaceOnTheFocusedButtonClicksIt) {
+    OpenGame game;
+    QTest::keyClick(game.child("Command1"), Qt::Key_Space);
+    EXPECT_EQ(Text(game, "Label1"), "1");
+}
+
+struct PressCase {
+    const char* button;
+    Figure pressed;
+};
+
+const PressCase kPresses[] = {
+    {"Command1", kTraining}, {"Command3", kKick}, {"supkick", kWideKick},
+    {"highpun", kPunch},     {"sac", kRest},
+};
+
+TEST(Presses, AnyMouseButtonPosesUntilTheRelease) {
+    for (const PressCase& c : kPresses) {
+        for (const Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}) {
+            SCOPED_TRACE(std::string(c.button) + " with button " + std::to_string(button));
+            OpenGame game;
+            QWidget* target = game.child(c.button);
+            Press(target, button);
+            EXPECT_EQ(Drawn(game), c.pressed);
+            Release(target, button);
+            EXPECT_EQ(Drawn(game), kRest);
+        }
+    }
+}
+
+TEST(Presses, TheSecondPressOfADoubleClickPosesToo) {
+    for (const PressCase& c : kPresses) {
+        SCOPED_TRACE(c.button);
+        OpenGame game;
+        QWidget* target = game.child(c.button);
+        Press(target);
+        Release(target);
+        SendMouse(target, QEvent::MouseButtonDblClick, Qt::LeftButton);
+        EXPECT_EQ(Drawn(game), c.pressed);
+        Release(target);
+        EXPECT_EQ(Drawn(game), kRest);
+    }
+}
+
+struct KeyCase {
+    const char* button;
+    Figure afterKey;
+};
+
+TEST(KeyPresses, PoseOnlyTheAttackAndSuperkickButtonsForEveryKeyAndRepeat) {
+    const KeyCase cases[] = {
+        {"Command1", kRest}, {"Command3", kKick}, {"supkick", kWideKick},
+        {"highpun", kRest},  {"sac", kRest},
+    };
+    for (const KeyCase& c : cases) {
+        for (const int key : {int(Qt::Key_A), int(Qt::Key_Shift), int(Qt::Key_Return)}) {
+            for (const bool repeat : {false, true}) {
+                SCOPED_TRACE(std::string(c.button) + " key " + std::to_string(key) +
+                             (repeat ? " repeated" : ""));
+                OpenGame game;
+                QWidget* target = game.child(c.button);
+                SendKey(target, QEvent::KeyPress, key, repeat);
+                EXPECT_EQ(Drawn(game), c.afterKey);
+                SendKey(target, QEvent::KeyRelease, key, repeat);
+                EXPECT_EQ(Drawn(game), c.afterKey) << "no key release handler";
+            }
+        }
+    }
+}
+
+TEST(KeyPresses, AKickPoseByKeyEndsAtAMouseReleaseOnEitherKickButton) {
+    for (const char* releasedOn : {"Command3", "supkick"}) {
+        OpenGame game;
+        SendKey(game.child("Command3"), QEvent::KeyPress, Qt::Key_A);
+        Release(game.child(releasedOn));
+        EXPECT_EQ(Drawn(game), kRest) << releasedOn;
+    }
+}
+
+TEST(KeyPresses, TheAttackKeepsTheSuperkicksWidthUntilTheSuperkickLetsGo) {
+    OpenGame game;
+    SendKey(game.child("supkick"), QEvent::KeyPress, Qt::Key_A);
+    Release(game.child("Command3"));
+    Press(game.child("Command3"));
+    EXPECT_EQ(Drawn(game), kWideKick);
+    Release(game.child("supkick"));
+    EXPECT_EQ(Drawn(game), kRest);
+}
+
+TEST(PoseLimits, NoKicksOrPunchesLeftLeaveTheFigureAtRest) {
+    OpenGame game;
+    game.game().state.kicksLeft = 0;
+    game.game().state.punchesLeft = 0;
+    Press(game.child("supkick"));
+    EXPECT_EQ(Drawn(game), kRest);
+    EXPECT_EQ(Drawn(game).attackWidth(), 3);
+    Press(game.child("highpun"));
+    EXPECT_EQ(Drawn(game), kRest);
+}
+
+TEST(PressLossCheck, ASuperkickPressAtNoHealthLosesTheFightAgainstAnyEnemy) {
+    const char* enemies[] = {"mnuLion", "mnuOrc", "mnuFireDevil", "mnuDragon", "mnuDemon"};
+    for (const char* enemy : enemies) {
+        for (const bool byKey : {false, true}) {
+            SCOPED_TRACE(std::string(enemy) + (byKey ? " by key" : " by mouse"));
+            OpenGame game;
+            Child<QAction>(game.window, enemy)->trigger();
+            game.game().display.yHealth = "-20";
+            game.window.render();
+            if (byKey) {
+                SendKey(game.child("supkick"), QEvent::KeyPress, Qt::Key_Space);
+            } else {
+                Press(game.child("supkick"), Qt::RightButton);
+            }
+            EXPECT_EQ(Text(game, "battle"), "You lose, please play again.");
+            EXPECT_EQ(Text(game, "yHealth"), "0");
+            EXPECT_EQ(Text(game, "eHealth"), "1500");
+            EXPECT_EQ(game.game().surface.head, HeadColour::Red);
+        }
+    }
+}
+
+TEST(PressLossCheck, ASuperkickPressWithHealthLeftChangesNoLabel) {
+    OpenGame game;
+    game.game().display.yHealth = "1";
+    game.window.render();
+    const Display before = game.game().display;
+    Press(game.child("supkick"));
+    EXPECT_EQ(game.game().display, before);
+    EXPECT_EQ(Text(game, "eHealth"), "500");
+}
+
+struct MenuCase {
+    const char* action;
+    const char* label;
+    const char* shows;
+};
+
+TEST(Menus, EachItemRunsItsRule) {
+    const MenuCase cases[] = {
+        {"mnuContinue", "battle", "You have 4 continues left."},
+        {"mnuPlay", "lblLevel", "0"},
+        {"mnuPotion", "yHealth", "600"},
+        {"mnuSPotion", "yHealth", "650"},
+        {"mnuPowerUp", "battle", "You have no more PowerUps!"},
+        {"mnuLion", "eHealth", "500"},
+        {"mnuOrc", "eHealth", "1500"},
+        {"mnuFireDevil", "eHealth", "1000"},
+        {"mnuDragon", "eHealth", "1200"},
+        {"mnuDemon", "eHealth", "3000"},
+        {"mnuharder", "eHealth", "1000"},
+        {"mnuEasier", "battle", "I am sorry that is as easy as the Enemies will go!"},
+        {"mnuInspect", "battle", "Your Enemy is not dead!"},
+    };
+    for (const MenuCase& c : cases) {
+        SCOPED_TRACE(c.action);
+        OpenGame game;
+        Child<QAction>(game.window, c.action)->trigger();
+        EXPECT_EQ(Text(game, c.label), c.shows);
+    }
+}
+
+TEST(Menus, ChoosingAnEnemyShowsOnlyItsPicture) {
+    const std::pair<const char*, const char*> enemies[] = {
+        {"mnuOrc", "imgOrc"}, {"mnuFireDevil", "imgFireDevil"}, {"mnuDragon", "imgDragon"},
+        {"mnuDemon", "imgDemon"}, {"mnuLion", "imgLion"},
+    };
+    OpenGame game;
+    for (const auto& [item, shown] : enemies) {
+        Child<QAction>(game.window, item)->trigger();
+        for (const auto& [other, picture] : enemies) {
+            EXPECT_EQ(game.child(picture)->isVisible(), picture == shown) << item << " " << picture;
+        }
+    }
+}
+
+TEST(Menus, TheHeadTurnsBlueOnALostAttackAndRedOnAContinue) {
+    OpenGame game;
+    game.game().display.yHealth = "1";
+    Script(game.game(), {0.5f, 0.5f});
+    QTest::mouseClick(game.child("Command3"), Qt::LeftButton);
+    auto* figure = game.child<FigureWidget>("figure");
+    EXPECT_EQ(figure->head(), HeadColour::Blue);
+    Child<QAction>(game.window, "mnuContinue")->trigger();
+    EXPECT_EQ(figure->head(), HeadColour::Red);
+}
+
+TEST(Menus, OpeningAMenuOrTheSeparatorRunsNothing) {
+    OpenGame game;
+    const Game before = game.game();
+    for (const char* menu : {"mnuFile", "mnuItems", "mnuEnemy", "mnuHelp", "mnuSelect"}) {
+        Child<QMenu>(game.window, menu)->menuAction()->trigger();
+    }
+    Child<QAction>(game.window, "S")->trigger();
+    EXPECT_EQ(game.game().state, before.state);
+    EXPECT_EQ(game.game().display, before.display);
+}
+
+TEST(Menus, AltNThenSThenRChoosesTheDragon) {
+    OpenGame game;
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&game.window));
+    QTest::keyClick(&game.window, Qt::Key_N, Qt::AltModifier);
+    auto* enemy = Child<QMenu>(game.window, "mnuEnemy");
+    ASSERT_TRUE(QTest::qWaitFor([enemy] { return enemy->isVisible(); }));
+    QTest::keyClick(enemy, Qt::Key_S);
+    auto* select = Child<QMenu>(game.window, "mnuSelect");
+    ASSERT_TRUE(QTest::qWaitFor([select] { return select->isVisible(); }));
+    QTest::keyClick(select, Qt::Key_R);
+    EXPECT_TRUE(QTest::qWaitFor([&game] { return game.child("imgDragon")->isVisible(); }));
+    EXPECT_EQ(Text(game, "eHealth"), "1200");
+}
+
+TEST(AutoSizeLabels, GrowToTheRightFromAFixedLeftEdge) {
+    OpenGame game;
+    auto* health = game.child<QLabel>("yHealth");
+    const QRect before = health->geometry();
+    Child<QAction>(game.window, "mnuDemon")->trigger();
+    for (int i = 0; i < 5; ++i) Child<QAction>(game.window, "mnuharder")->trigger();
+    game.game().display.yHealth = "12345";
+    game.window.render();
+    EXPECT_EQ(health->text(), "12345");
+    EXPECT_EQ(health->geometry().topLeft(), before.topLeft());
+    EXPECT_GT(health->width(), before.width());
+    EXPECT_EQ(health->size(), health->sizeHint());
+
+    auto* enemy = game.child<QLabel>("eHealth");
+    EXPECT_EQ(enemy->text(), "5500");
+    EXPECT_EQ(enemy->pos(), QPoint(280, 192));
+    EXPECT_EQ(enemy->size(), enemy->sizeHint());
+
+    OpenGame named(std::string(40, 'W'));
+    auto* name = named.child<QLabel>("lblname");
+    EXPECT_EQ(name->pos(), QPoint(112, 168));
+    EXPECT_GT(name->width(), 200);
+}
+
+TEST(FixedLabels, KeepTheirSizeWhateverTheText) {
+    OpenGame game;
+    auto* log = game.child<QLabel>("battle");
+    const QRect before = log->geometry();
+    Child<QAction>(game.window, "mnuEasier")->trigger();
+    EXPECT_EQ(log->geometry(), before);
+}
+
+}  // namespace
+}  // namespace brawlvex::testing
