@@ -19,66 +19,7 @@ using brawlvex::testing::ForbidRandom;
 using brawlvex::testing::RandomForRoll;
 using brawlvex::testing::Script;
 using brawlvex::testing::StartedGame;
-
-// Lists every field in which two games differ, with both values, so that a
-// failed comparison names what a rule touched that it should not have.
-std::string Differences(const Game& actual, const Game& expected) {
-    std::string out;
-#define BRAWLVEX_COMPARE(field)                                                                   \
-    if (actual.field != expected.field)                                                           \
-    out += std::string(#field) + ": " + ::testing::PrintToString(actual.field) + " instead of " + \
-           ::testing::PrintToString(expected.field) + "\n"
-    BRAWLVEX_COMPARE(state.continues);
-    BRAWLVEX_COMPARE(state.enemyState);
-    BRAWLVEX_COMPARE(state.levelTier);
-    BRAWLVEX_COMPARE(state.trainTicks);
-    BRAWLVEX_COMPARE(state.powerUps);
-    BRAWLVEX_COMPARE(state.skill);
-    BRAWLVEX_COMPARE(state.weaponUps);
-    BRAWLVEX_COMPARE(state.armorUps);
-    BRAWLVEX_COMPARE(state.potions);
-    BRAWLVEX_COMPARE(state.lootRoll);
-    BRAWLVEX_COMPARE(state.kicksLeft);
-    BRAWLVEX_COMPARE(state.punchesLeft);
-    BRAWLVEX_COMPARE(state.superPotions);
-    BRAWLVEX_COMPARE(state.sacsLeft);
-    BRAWLVEX_COMPARE(state.difficulty);
-    BRAWLVEX_COMPARE(state.enemyMinHit);
-    BRAWLVEX_COMPARE(state.enemyBase);
-    BRAWLVEX_COMPARE(state.maxHealth);
-    BRAWLVEX_COMPARE(state.enemyMaxHit);
-    BRAWLVEX_COMPARE(state.hitTaken);
-    BRAWLVEX_COMPARE(state.hitDealt);
-    BRAWLVEX_COMPARE(state.enemyExp);
-    BRAWLVEX_COMPARE(state.enemyName);
-    BRAWLVEX_COMPARE(state.trainTier);
-    BRAWLVEX_COMPARE(state.inspections);
-    BRAWLVEX_COMPARE(display.yHealth);
-    BRAWLVEX_COMPARE(display.eHealth);
-    BRAWLVEX_COMPARE(display.lblExp);
-    BRAWLVEX_COMPARE(display.lblLevel);
-    BRAWLVEX_COMPARE(display.lblpot);
-    BRAWLVEX_COMPARE(display.lblspot);
-    BRAWLVEX_COMPARE(display.lblpu);
-    BRAWLVEX_COMPARE(display.lblarmor);
-    BRAWLVEX_COMPARE(display.lblweapon);
-    BRAWLVEX_COMPARE(display.battle);
-    BRAWLVEX_COMPARE(display.lblskills);
-    BRAWLVEX_COMPARE(display.Label1);
-    BRAWLVEX_COMPARE(display.lblname);
-    BRAWLVEX_COMPARE(surface.head);
-    BRAWLVEX_COMPARE(surface.pictureVisible);
-#undef BRAWLVEX_COMPARE
-    return out;
-}
-
-// The whole game must equal the expected one: a rule may change only what the
-// test wrote into the expectation.
-void ExpectGame(const Game& actual, const Game& expected) {
-    const bool same = actual.state == expected.state && actual.display == expected.display &&
-                      actual.surface == expected.surface;
-    EXPECT_TRUE(same) << Differences(actual, expected);
-}
+using brawlvex::testing::ExpectGame;
 
 constexpr const char* kEmpty = "The Body was empty. ";
 constexpr const char* kNotDead = "Your Enemy is not dead!";

@@ -140,12 +140,22 @@ TEST(RandomPlay, EveryActionKeepsTheGamesPromises) {
         // Each game leans its own way (a fighter, a trainer, a looter...), so that
         // the walk reaches high levels, late training tiers and rare loot.
         std::vector<double> weights;
-        for (const Action& a : Actions()) weights.push_back(a.weight * (0.25 + 4.0 * (chooser() % 4) / 3.0));
-        std::discrete_distribution<std::size_t> pick(weights.begin(), weights.end());
+        double total = 0;
+        for (const Action& a : Actions()) {
+            total += a.weight * (0.25 + static_cast<double>(chooser() % 4) * 4.0 / 3.0);
+            weights.push_back(total);
+        }
+        // A hand-made weighted pick: std's distributions differ between libraries.
+        const auto pick = [&] {
+            const double at = static_cast<double>(chooser()) / 4294967296.0 * total;
+            std::size_t i = 0;
+            while (i + 1 < weights.size() && weights[i] <= at) ++i;
+            return i;
+        };
         player.start();
         twin.start();
         for (int i = 0; i < kActionsPerGame; ++i) {
-            const Action& action = Actions()[pick(chooser)];
+            const Action& action = Actions()[pick()];
             const std::int16_t stateBefore = player.game.state.enemyState;
             player.play(action);
             twin.play(action);
