@@ -76,7 +76,9 @@ TEST_F(MainWindowOpening, FrameIsFixedAndTitledWithTheClientAreaBelowTheMenuBar)
     MainWindow& window = game.window;
     EXPECT_EQ(window.objectName(), "frmMain");
     EXPECT_EQ(window.windowTitle(), "Brawlvex");
-    EXPECT_FALSE(window.windowIcon().isNull());
+    EXPECT_TRUE(window.windowIcon().availableSizes().contains(QSize(32, 32)));
+    EXPECT_TRUE(QApplication::windowIcon().availableSizes().contains(QSize(32, 32)))
+        << "also the application's icon";
 
     QWidget* client = window.centralWidget();
     EXPECT_EQ(client->size(), QSize(556, 448));
