@@ -42,10 +42,6 @@ MainWindow::MainWindow(const std::string& playerName, QWidget* startupWindow, Me
         startupWindow->deleteLater();
     }
     rule([&playerName](Game& game) { StartGame(game, playerName); })();
-    for (auto [timer, name] : {std::pair{&Timer1_, "Timer1"}, std::pair{&Timer2_, "Timer2"}}) {
-        timer->setParent(this);
-        timer->setObjectName(QString::fromLatin1(name));
-    }
     Timer1_.start(kLevelPollMs);
     Timer2_.start(kSkillPollMs);
 }

@@ -35,7 +35,6 @@ public:
 
     // The one game of the run.
     Game& game() { return game_; }
-    const Figure& figure() const { return figure_; }
 
     void render();
 
