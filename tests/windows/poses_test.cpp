@@ -115,7 +115,7 @@ TEST(Poses, TheSuperkickPressRunsTheLossCheckWithOrWithoutKicks) {
         PressSuperkick(figure, game);
         EXPECT_EQ(game.display.battle, "You lose, please play again.");
         EXPECT_EQ(game.display.yHealth, "0");
-        EXPECT_EQ(game.display.eHealth, "1500");
+        EXPECT_EQ(game.display.eHealth, "3000");  // the Demon's base health
         EXPECT_EQ(game.state.enemyState, 0);
         EXPECT_EQ(game.surface.head, HeadColour::Red);
     }

@@ -173,8 +173,13 @@ TEST(PoseLimits, NoKicksOrPunchesLeftLeaveTheFigureAtRest) {
 }
 
 TEST(PressLossCheck, ASuperkickPressAtNoHealthLosesTheFightAgainstAnyEnemy) {
-    const char* enemies[] = {"mnuLion", "mnuOrc", "mnuFireDevil", "mnuDragon", "mnuDemon"};
-    for (const char* enemy : enemies) {
+    // The enemy comes back with its own base health, as after a lost attack.
+    const struct {
+        const char* item;
+        const char* baseHealth;
+    } enemies[] = {{"mnuLion", "500"}, {"mnuOrc", "1500"}, {"mnuFireDevil", "1000"},
+                   {"mnuDragon", "1200"}, {"mnuDemon", "3000"}};
+    for (const auto [enemy, baseHealth] : enemies) {
         for (const bool byKey : {false, true}) {
             SCOPED_TRACE(std::string(enemy) + (byKey ? " by key" : " by mouse"));
             OpenGame game;
@@ -188,7 +193,7 @@ TEST(PressLossCheck, ASuperkickPressAtNoHealthLosesTheFightAgainstAnyEnemy) {
             }
             EXPECT_EQ(Text(game, "battle"), "You lose, please play again.");
             EXPECT_EQ(Text(game, "yHealth"), "0");
-            EXPECT_EQ(Text(game, "eHealth"), "1500");
+            EXPECT_EQ(Text(game, "eHealth"), baseHealth);
             EXPECT_EQ(game.game().surface.head, HeadColour::Red);
         }
     }
