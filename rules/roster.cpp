@@ -1,6 +1,7 @@
 #include "roster.h"
 
 #include "conversions.h"
+#include "stock.h"
 
 namespace brawlvex {
 
@@ -34,11 +35,7 @@ void ChangeDifficulty(Game& game, int step) {
     Display& d = game.display;
     d.yHealth = TextFromNumber(s.maxHealth);
     s.difficulty = Add16(s.difficulty, step);
-    s.potions = 3;
-    s.kicksLeft = 3;
-    s.punchesLeft = 5;
-    s.superPotions = 2;
-    s.sacsLeft = 2;
+    RefillStock(s);
     game.surface.head = HeadColour::Red;
     d.battle = "Battle Log";
     d.lblskills = kBoredomLine;

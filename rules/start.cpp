@@ -2,17 +2,14 @@
 
 #include "conversions.h"
 #include "roster.h"
+#include "stock.h"
 
 namespace brawlvex {
 
 void StartGame(Game& game, const std::string& playerName) {
     GameState& s = game.state;
     s.continues = 5;
-    s.potions = 3;
-    s.kicksLeft = 3;
-    s.punchesLeft = 5;
-    s.superPotions = 2;
-    s.sacsLeft = 2;
+    RefillStock(s);
     s.skill = 0;
     s.difficulty = 0;
     s.maxHealth = 500;
@@ -34,11 +31,7 @@ void RestartGame(Game& game) {
     d.battle = "Battle Log";
     d.Label1 = "Counter";
     d.lblskills = kBoredomLine;
-    s.potions = 3;
-    s.kicksLeft = 3;
-    s.punchesLeft = 5;
-    s.superPotions = 2;
-    s.sacsLeft = 2;
+    RefillStock(s);
     s.difficulty = 0;
     s.skill = 54;
     game.surface.head = HeadColour::Red;
