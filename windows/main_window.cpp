@@ -154,7 +154,13 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
             handler = &events.press;
             break;
         case QEvent::MouseButtonRelease:
-            handler = &events.release;
+            // The button takes the release first, so that a click's rule runs,
+            // and any box it opens shows, while the figure still holds its pose.
+            if (events.release) {
+                watched->event(event);
+                events.release();
+                return true;
+            }
             break;
         case QEvent::KeyPress:
             handler = &events.key;
