@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Pictures the main window for the README: the game on a private X server, the
+# name "Aria" entered and two attacks made, saved as docs/main-window.png (the
+# window with its menu bar).
+#
+#   bash scripts/screenshot.sh [path/to/brawlvex]
+#
+# Without a path it builds the game with the default preset first.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/deps.sh
+if (($# > 0)); then
+    exe=$(realpath "$1")
+else
+    cmake --preset default >/dev/null
+    cmake --build --preset default -j "$(nproc)" --target brawlvex
+    exe=$PWD/build/default/windows/brawlvex
+fi
+cmake -S tests/e2e/grab -B build/screen-grab -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build/screen-grab -j "$(nproc)" >/dev/null
+grab=$PWD/build/screen-grab/screen_grab
+
+source tests/e2e/session.sh
+trap session_stop EXIT
+session_start_server
+session_start_game "$exe" Aria
+
+read -r client_x client_y < <(session_main_client)
+for _ in 1 2; do
+    session_click "$client_x" "$client_y" 240 5880 1215 495   # Attack!
+    sleep 0.3
+done
+# Away from the buttons, so that none shows the hover look; then let the level
+# and skill polls tick.
+xdotool mousemove 1000 750
+sleep 1
+
+read -r x y width height < <(session_geometry "$SESSION_MAIN")
+mkdir -p docs
+"$grab" docs/main-window.png "$x" "$y" "$width" "$height"
+echo "docs/main-window.png: the main window, ${width} x ${height} at ($x, $y)"

@@ -1,0 +1,330 @@
+// The real brawlvex executable on a private X server, with no window manager,
+// played through real X input events and judged by what reaches the screen.
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "x_session.h"
+
+namespace brawlvex::e2e {
+namespace {
+
+using namespace std::chrono_literals;
+
+const std::string kOutputDir = BRAWLVEX_E2E_OUTPUT_DIR;
+
+// The game is laid out in twips from the top-left corner of a window's client
+// area; 15 twips make a pixel on the 96 dpi screen.
+constexpr int Px(int twips) { return (twips * 2 + 15) / 30; }
+
+struct ClientArea {
+    QPoint origin;  // on the screen
+    QSize size;
+    QPoint at(int x, int y) const { return origin + QPoint(Px(x), Px(y)); }
+    QRect box(int x, int y, int width, int height) const {
+        return {at(x, y), QSize(Px(width), Px(height))};
+    }
+};
+
+const ClientArea kStartup{{Px(3945), Px(3000)}, {Px(2790), Px(1770)}};  // (263, 200) 186 x 118
+const ClientArea kMain{{Px(1065), Px(1710)}, {Px(8340), Px(6720)}};     // (71, 114) 556 x 448
+
+constexpr QRgb kStartupBackground = 0xFFE0C0;
+constexpr QRgb kBackground = 0xFFFFC0;
+constexpr QRgb kBlack = 0x000000;
+
+// The controls and places the test looks at, in twips.
+const QRect kNameBox = kStartup.box(360, 600, 2055, 375);
+const QRect kEnterButton = kStartup.box(240, 1320, 2415, 375);
+const QRect kAttackButton = kMain.box(240, 5880, 1215, 495);
+const QRect kBattleLog = kMain.box(1560, 5760, 1935, 855);
+const QRect kPlayerName = kMain.box(1680, 2520, 1020, 195);
+const QRect kPlayerHealth = kMain.box(1800, 2880, 330, 195);
+const QPoint kBackLeg = kMain.at(1920, 5220);  // halfway along linedis, hip to foot
+const QPoint kKickLeg = kMain.at(2820, 4620);  // halfway along attackline, clear of the Lion
+// The battle log's second line of text, below the first.
+const QRect kLogSecondLine = kBattleLog.adjusted(2, 14, -2, 28 - kBattleLog.height());
+
+std::string Hex(QRgb colour) {
+    char text[8];
+    std::snprintf(text, sizeof text, "#%06X", colour & 0xFFFFFFu);
+    return text;
+}
+
+std::string Describe(QPoint p) {
+    return "(" + std::to_string(p.x()) + ", " + std::to_string(p.y()) + ")";
+}
+
+bool IsDark(QRgb c) { return qRed(c) < 100 && qGreen(c) < 100 && qBlue(c) < 100; }
+
+struct Shot {
+    QImage image;
+    std::string path;
+
+    QRgb at(QPoint p) const { return image.valid(p) ? image.pixel(p) & 0xFFFFFFu : 0xFF000000u; }
+    int count(const QRect& area, const std::function<bool(QRgb)>& match) const {
+        int found = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) found += match(at({x, y})) ? 1 : 0;
+        }
+        return found;
+    }
+    bool sameIn(const Shot& other, const QRect& area) const {
+        return image.copy(area) == other.image.copy(area);
+    }
+};
+
+::testing::AssertionResult Shows(const Shot& shot, QPoint p, QRgb colour, const std::string& what) {
+    const QRgb got = shot.at(p);
+    if (got == colour) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << what << " at " << Describe(p) << " is " << Hex(got)
+                                         << ", not " << Hex(colour) << "; screenshot " << shot.path;
+}
+
+struct Window {
+    std::string id;
+    QRect rect;  // on the screen; with no window manager there is no frame
+};
+
+class RealProgram : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        server_ = XServer::Start(kOutputDir + "/xvfb.log", setupError_);
+        if (!server_) return;
+        // Screenshots come from a Qt client of our own on the same display.
+        qputenv("DISPLAY", QByteArray::fromStdString(server_->display()));
+        qputenv("QT_QPA_PLATFORM", "xcb");
+        static int argc = 1;
+        static char name[] = "e2e_test";
+        static char* argv[] = {name, nullptr};
+        app_ = std::make_unique<QGuiApplication>(argc, argv);
+    }
+
+    static void TearDownTestSuite() {
+        app_.reset();  // leaves the display before the server goes
+        server_.reset();
+    }
+
+    void SetUp() override {
+        ASSERT_NE(server_, nullptr) << setupError_;
+        ASSERT_FALSE(FindOnPath("xdotool").empty())
+            << "xdotool is not on PATH (scripts/deps.sh installs it)";
+        env_ = Environment({"DISPLAY=" + server_->display(), "QT_QPA_PLATFORM=xcb", "WAYLAND_DISPLAY="});
+    }
+
+    CommandResult xdotool(std::vector<std::string> args) {
+        args.insert(args.begin(), "xdotool");
+        return RunCommand(args, env_, toolLog_, 5s);
+    }
+
+    // Real input: pointer moves, clicks and keys through the XTEST extension.
+    ::testing::AssertionResult input(const std::vector<std::string>& args) {
+        const CommandResult result = xdotool(args);
+        if (result.finished && result.status == 0) return ::testing::AssertionSuccess();
+        std::ostringstream command;
+        for (const std::string& arg : args) command << ' ' << arg;
+        return ::testing::AssertionFailure()
+               << "xdotool" << command.str()
+               << (result.finished ? " failed with status " + std::to_string(result.status)
+                                   : std::string(" did not finish within 5 s"))
+               << "; see " << toolLog_;
+    }
+    ::testing::AssertionResult click(QPoint p) {
+        return input({"mousemove", std::to_string(p.x()), std::to_string(p.y()), "click", "1"});
+    }
+
+    // The ids of the shown windows that match, by title (--name) or class.
+    std::vector<std::string> shownWindows(const std::string& how, const std::string& pattern) {
+        const CommandResult result = xdotool({"search", "--onlyvisible", how, pattern});
+        std::vector<std::string> ids;
+        std::istringstream lines(result.output);
+        for (std::string line; std::getline(lines, line);) {
+            if (!line.empty()) ids.push_back(line);
+        }
+        return ids;
+    }
+
+    std::optional<Window> waitForWindow(const std::string& title, std::chrono::seconds limit) {
+        const auto deadline = Clock::now() + limit;
+        do {
+            const auto ids = shownWindows("--name", title);
+            if (ids.size() == 1) {
+                const CommandResult result = xdotool({"getwindowgeometry", "--shell", ids.front()});
+                std::istringstream lines(result.output);
+                int x = 0, y = 0, width = 0, height = 0;
+                for (std::string line; std::getline(lines, line);) {
+                    const auto eq = line.find('=');
+                    if (eq == std::string::npos) continue;
+                    const std::string key = line.substr(0, eq);
+                    const int value = std::atoi(line.c_str() + eq + 1);
+                    if (key == "X") x = value;
+                    if (key == "Y") y = value;
+                    if (key == "WIDTH") width = value;
+                    if (key == "HEIGHT") height = value;
+                }
+                if (result.finished && result.status == 0) return Window{ids.front(), {x, y, width, height}};
+            }
+            std::this_thread::sleep_for(50ms);
+        } while (Clock::now() < deadline);
+        return std::nullopt;
+    }
+
+    bool waitUntilGone(const std::string& title, std::chrono::seconds limit) {
+        const auto deadline = Clock::now() + limit;
+        while (!shownWindows("--name", title).empty()) {
+            if (Clock::now() >= deadline) return false;
+            std::this_thread::sleep_for(50ms);
+        }
+        return true;
+    }
+
+    Shot grab(const std::string& name) {
+        Shot shot;
+        shot.image = QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(
+            QImage::Format_RGB32);
+        shot.path = kOutputDir + "/" + name + ".png";
+        shot.image.save(QString::fromStdString(shot.path));
+        return shot;
+    }
+
+    // The screen once it satisfies `ready`, or as it stands when `limit` has
+    // passed; saved under `name` either way.
+    Shot waitForScreen(const std::string& name, const std::function<bool(const Shot&)>& ready,
+                       std::chrono::milliseconds limit) {
+        const auto deadline = Clock::now() + limit;
+        for (;;) {
+            Shot shot{QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(
+                          QImage::Format_RGB32),
+                      kOutputDir + "/" + name + ".png"};
+            if (ready(shot) || Clock::now() >= deadline) {
+                shot.image.save(QString::fromStdString(shot.path));
+                return shot;
+            }
+            std::this_thread::sleep_for(30ms);
+        }
+    }
+
+    inline static std::unique_ptr<XServer> server_;
+    inline static std::unique_ptr<QGuiApplication> app_;
+    inline static std::string setupError_;
+    std::vector<std::string> env_;
+    const std::string gameLog_ = kOutputDir + "/brawlvex.log";
+    const std::string toolLog_ = kOutputDir + "/xdotool.log";
+};
+
+TEST_F(RealProgram, NameAttackAndExitFromTheFileMenu) {
+    SCOPED_TRACE("screenshots and logs are in " + kOutputDir);
+    Child game({BRAWLVEX_EXECUTABLE}, env_, gameLog_, false);
+    ASSERT_TRUE(game.started()) << "could not start " << BRAWLVEX_EXECUTABLE;
+
+    // The start-up window, in its place with its client area's size.
+    const auto startup = waitForWindow("^Information Center$", 10s);
+    ASSERT_TRUE(startup) << "no start-up window within 10 s; screenshot " << grab("no-startup").path
+                         << ", the program's output in " << gameLog_;
+    EXPECT_EQ(startup->rect, QRect(kStartup.origin, kStartup.size));
+    const Shot asked = waitForScreen(
+        "1-startup", [](const Shot& s) { return s.at(kStartup.at(30, 30)) == kStartupBackground; },
+        5s);
+    EXPECT_TRUE(Shows(asked, kStartup.at(30, 30), kStartupBackground, "the start-up window's background"));
+
+    // A name typed into the box, then "On To The Game!".
+    ASSERT_TRUE(click(kNameBox.center()));
+    ASSERT_TRUE(input({"type", "--delay", "30", "Aria"}));
+    ASSERT_TRUE(click(kEnterButton.center()));
+
+    const auto main = waitForWindow("^Brawlvex$", 10s);
+    ASSERT_TRUE(main) << "no main window within 10 s of the click; screenshot "
+                      << grab("no-main-window").path;
+    EXPECT_TRUE(waitUntilGone("^Information Center$", 2s)) << "the start-up window is still shown";
+    // The menu bar sits above the client area, inside the window.
+    const int menuBar = main->rect.height() - kMain.size.height();
+    EXPECT_GT(menuBar, 0) << "no room for the menu bar";
+    EXPECT_EQ(QRect(main->rect.left(), main->rect.top() + menuBar, main->rect.width(),
+                    main->rect.height() - menuBar),
+              QRect(kMain.origin, kMain.size))
+        << "the main window's client area; the window is at " << Describe(main->rect.topLeft())
+        << " size " << main->rect.width() << " x " << main->rect.height();
+
+    const QPoint head = kMain.at(2167, 3667);  // the centre of the head's box
+    const Shot opened = waitForScreen("2-main", [&](const Shot& s) { return s.at(head) == 0xFF0000; }, 10s);
+    struct Place {
+        const char* what;
+        QPoint at;
+        QRgb colour;
+    };
+    const Place places[] = {
+        {"the head's centre", head, 0xFF0000},
+        {"the client area's top-left corner", kMain.at(0, 0), kBackground},
+        {"the background between the training button and the counter", kMain.at(3500, 1800), kBackground},
+        {"the background left of the status panel", kMain.at(5700, 1500), kBackground},
+        {"the background inside the status panel, below the inventory", kMain.at(7000, 6200), kBackground},
+        {"the counter Label1's fill", kMain.at(3855, 615), 0x00FF00},
+        {"the back leg at rest", kBackLeg, kBlack},
+        {"the place of the hidden kick leg", kKickLeg, kBackground},
+    };
+    for (const Place& place : places) EXPECT_TRUE(Shows(opened, place.at, place.colour, place.what));
+    EXPECT_NE(opened.at(kMain.origin - QPoint(0, 1)), kBackground)
+        << "the background reaches above the client area's top edge; screenshot " << opened.path;
+
+    // The Attack! button's face, between its bevel and its centred caption.
+    const QRect face(kAttackButton.left() + 4, kAttackButton.top() + 4, kAttackButton.width() / 5,
+                     kAttackButton.height() - 8);
+    const int facePixels = face.width() * face.height();
+    EXPECT_GE(opened.count(face, [](QRgb c) { return c == 0xC0C0FF; }) * 2, facePixels)
+        << "the Attack! button's face is not #C0C0FF: " << Hex(opened.at(face.topLeft())) << " at "
+        << Describe(face.topLeft()) << ", " << Hex(opened.at(face.bottomLeft())) << " at "
+        << Describe(face.bottomLeft()) << "; screenshot " << opened.path;
+
+    // The typed name stands where "Your Health" was.
+    EXPECT_GT(opened.count(kPlayerName, IsDark), 0) << "lblname shows no name; screenshot " << opened.path;
+    EXPECT_GT(opened.count(kPlayerName, [](QRgb c) { return c == 0xFFFF80; }), 0)
+        << "lblname's fill is missing; screenshot " << opened.path;
+    EXPECT_EQ(opened.count(kLogSecondLine, IsDark), 0)
+        << "the battle log has a second line before any attack; screenshot " << opened.path;
+
+    // Holding the Attack! button down kicks; the attack itself waits for the release.
+    const QPoint attack = kAttackButton.center();
+    ASSERT_TRUE(input({"mousemove", std::to_string(attack.x()), std::to_string(attack.y()), "mousedown", "1"}));
+    const Shot held = waitForScreen("3-attack-held", [](const Shot& s) { return s.at(kKickLeg) == kBlack; }, 3s);
+    EXPECT_TRUE(Shows(held, kKickLeg, kBlack, "the kick leg while Attack! is held"));
+    EXPECT_TRUE(Shows(held, kBackLeg, kBackground, "the back leg's place while Attack! is held"));
+    EXPECT_TRUE(held.sameIn(opened, kBattleLog)) << "the battle log changed on the press; screenshot " << held.path;
+
+    ASSERT_TRUE(input({"mouseup", "1"}));
+    const Shot attacked = waitForScreen(
+        "4-after-attack", [](const Shot& s) { return s.count(kLogSecondLine, IsDark) > 0; }, 3s);
+    EXPECT_GT(attacked.count(kLogSecondLine, IsDark), 0)
+        << "the battle log does not show the two hits on two lines; screenshot " << attacked.path;
+    EXPECT_FALSE(attacked.sameIn(opened, kPlayerHealth))
+        << "yHealth looks as before, yet the Lion always hits; screenshot " << attacked.path;
+    EXPECT_TRUE(Shows(attacked, kBackLeg, kBlack, "the back leg after the release"));
+    EXPECT_TRUE(Shows(attacked, kKickLeg, kBackground, "the kick leg's place after the release"));
+
+    // File, then its access key E for Exit: the run ends at once, and well.
+    const auto menus = shownWindows("--class", "^brawlvex$").size();
+    ASSERT_TRUE(click({main->rect.left() + 18, main->rect.top() + menuBar / 2}));
+    const auto deadline = Clock::now() + 3s;
+    while (shownWindows("--class", "^brawlvex$").size() <= menus && Clock::now() < deadline) {
+        std::this_thread::sleep_for(30ms);
+    }
+    const Shot menu = grab("5-file-menu");
+    ASSERT_GT(shownWindows("--class", "^brawlvex$").size(), menus)
+        << "the File menu did not open; screenshot " << menu.path;
+    ASSERT_TRUE(input({"key", "e"}));
+    const auto status = game.wait(Clock::now() + 5s);
+    ASSERT_TRUE(status) << "still running 5 s after File > Exit; screenshot " << grab("6-after-exit").path;
+    EXPECT_EQ(*status, 0) << "the program's output is in " << gameLog_;
+}
+
+}  // namespace
+}  // namespace brawlvex::e2e

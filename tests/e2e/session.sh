@@ -1,0 +1,98 @@
+# shellcheck shell=bash
+# Sourced by scripts/screenshot.sh and bench/idle.sh: a private Xvfb with no
+# window manager, the game on it, a name entered and the main window open.
+#
+#   session_start_server             DISPLAY is exported; SESSION_DIR holds the logs
+#   session_start_game EXE NAME      SESSION_GAME_PID, SESSION_MAIN (window id)
+#   session_geometry WINDOW          prints "X Y WIDTH HEIGHT"
+#   session_stop                     ends the game and the server (use: trap session_stop EXIT)
+
+# The game is laid out in twips, 15 to a pixel at 96 dpi.
+session_px() { echo $((($1 * 2 + 15) / 30)); }
+
+session_fail() {
+    echo "$*" >&2
+    SESSION_KEEP_LOGS=1
+    [[ -n ${SESSION_DIR:-} ]] && echo "logs: $SESSION_DIR" >&2
+    return 1
+}
+
+# The first free display from :91 up. -displayfd makes the server write its
+# number once it accepts connections, and exit when the display is taken.
+session_start_server() {
+    command -v Xvfb >/dev/null || session_fail "Xvfb is missing (scripts/deps.sh installs it)" || return
+    command -v xdotool >/dev/null || session_fail "xdotool is missing (scripts/deps.sh installs it)" || return
+    SESSION_DIR=$(mktemp -d "${TMPDIR:-/tmp}/brawlvex-session.XXXXXX")
+    local number tries
+    for number in $(seq 91 139); do
+        : >"$SESSION_DIR/displayfd"
+        Xvfb ":$number" -nolisten tcp -screen 0 1024x768x24 -dpi 96 -displayfd 3 \
+            3>"$SESSION_DIR/displayfd" 2>>"$SESSION_DIR/xvfb.log" &
+        SESSION_SERVER_PID=$!
+        for ((tries = 0; tries < 100; tries++)); do
+            if [[ -s $SESSION_DIR/displayfd ]]; then
+                export DISPLAY=":$number"
+                return 0
+            fi
+            kill -0 "$SESSION_SERVER_PID" 2>/dev/null || break
+            sleep 0.1
+        done
+        kill "$SESSION_SERVER_PID" 2>/dev/null || true
+        wait "$SESSION_SERVER_PID" 2>/dev/null || true
+        unset SESSION_SERVER_PID
+    done
+    session_fail "no Xvfb could be started on :91 to :139"
+}
+
+session_geometry() {
+    local X Y WIDTH HEIGHT WINDOW SCREEN
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    echo "$X $Y $WIDTH $HEIGHT"
+}
+
+# Clicks the centre of a control of a client area: origin x y, then the
+# control's left top width height in twips.
+session_click() {
+    local x=$(($1 + $(session_px $(($3 + $5 / 2))))) y=$(($2 + $(session_px $(($4 + $6 / 2)))))
+    xdotool mousemove "$x" "$y" click 1
+}
+
+session_start_game() {
+    local exe=$1 name=$2
+    QT_QPA_PLATFORM=xcb "$exe" >>"$SESSION_DIR/brawlvex.log" 2>&1 &
+    SESSION_GAME_PID=$!
+    timeout 10 xdotool search --sync --onlyvisible --name '^Information Center$' >/dev/null ||
+        session_fail "no start-up window within 10 s" || return
+    sleep 0.5  # the window is mapped; let it paint before the input comes
+    local startup_x startup_y
+    startup_x=$(session_px 3945) startup_y=$(session_px 3000)
+    session_click "$startup_x" "$startup_y" 360 600 2055 375    # txtUser
+    xdotool type --delay 30 "$name"
+    session_click "$startup_x" "$startup_y" 240 1320 2415 375   # On To The Game!
+    SESSION_MAIN=$(timeout 10 xdotool search --sync --onlyvisible --name '^Brawlvex$' | head -n 1) ||
+        session_fail "no main window within 10 s" || return
+    [[ -n $SESSION_MAIN ]] || session_fail "no main window within 10 s"
+}
+
+# The main window's client area lies below its menu bar: its top-left corner on
+# the screen, "X Y".
+session_main_client() {
+    local x y width height
+    read -r x y width height < <(session_geometry "$SESSION_MAIN")
+    echo "$x $((y + height - $(session_px 6720)))"
+}
+
+session_stop() {
+    if [[ -n ${SESSION_GAME_PID:-} ]]; then
+        kill "$SESSION_GAME_PID" 2>/dev/null || true
+        wait "$SESSION_GAME_PID" 2>/dev/null || true
+        unset SESSION_GAME_PID
+    fi
+    if [[ -n ${SESSION_SERVER_PID:-} ]]; then
+        kill "$SESSION_SERVER_PID" 2>/dev/null || true
+        wait "$SESSION_SERVER_PID" 2>/dev/null || true
+        unset SESSION_SERVER_PID
+    fi
+    [[ -n ${SESSION_DIR:-} && ${SESSION_KEEP_LOGS:-0} == 0 ]] && rm -rf "$SESSION_DIR"
+    return 0
+}
