@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QIcon>
 
+#include "button_style.h"
+
 namespace brawlvex {
 
 void ConfigureApplication(QApplication& app) {
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setStyle(new ButtonStyle);  // the application takes it
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/brawlvex.ico")));
     // The start-up window is discarded before the main window first shows, which
     // must not read as the last window closing.

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QImage>
 #include <QPushButton>
 #include <optional>
 
@@ -195,6 +196,27 @@ TEST_F(MainWindowOpening, OnlyTheFiveButtonsTakeTheFocusInTheirTabOrder) {
     for (int i = 1; i <= 5; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), buttons[i % 5]) << "Tab number " << i;
+    }
+}
+
+// The face must be painted in its colour, not merely carry it in the palette:
+// a style's gradient would show a red face as pink.
+TEST_F(MainWindowOpening, FilledButtonsArePaintedInTheirFaceColour) {
+    const struct {
+        const char* name;
+        QRgb face;
+    } filled[] = {{"Command1", 0xFF0000}, {"supkick", 0x80FFFF}, {"highpun", 0x80FFFF},
+                  {"sac", 0x80FFFF},      {"Command3", 0xC0C0FF}};
+    for (const auto& f : filled) {
+        auto* button = game.child<QPushButton>(f.name);
+        const QImage face = button->grab().toImage();
+        const int w = face.width();
+        const int h = face.height();
+        // Inside the bevel, clear of the caption and the focus rectangle.
+        for (const QPoint at : {QPoint(3, 3), QPoint(w - 4, 3), QPoint(3, h - 4), QPoint(w / 2, 3),
+                                QPoint(w - 4, h / 2)}) {
+            EXPECT_EQ(QColor(face.pixel(at)), QColor(f.face)) << f.name << " at " << at.x() << "," << at.y();
+        }
     }
 }
 
