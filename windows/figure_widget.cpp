@@ -49,9 +49,9 @@ void FigureWidget::paintEvent(QPaintEvent*) {
     for (std::size_t i = 0; i < kFigureLineCount; ++i) {
         const auto line = static_cast<FigureLine>(i);
         if (!figure_.shown(line)) continue;
-        const FigureLineSpec& spec = kFigureLines[i];
+        const FigureLineShape& shape = kFigureLines[i];
         painter.setPen(QPen(Qt::black, figure_.width(line), Qt::SolidLine, Qt::RoundCap));
-        painter.drawLine(TwipsPoint(spec.x1, spec.y1), TwipsPoint(spec.x2, spec.y2));
+        painter.drawLine(TwipsPoint(shape.x1, shape.y1), TwipsPoint(shape.x2, shape.y2));
     }
 }
 

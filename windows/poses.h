@@ -14,14 +14,14 @@ enum class FigureLine {
 };
 inline constexpr std::size_t kFigureLineCount = 14;
 
-struct FigureLineSpec {
+struct FigureLineShape {
     const char* name;
     int x1, y1, x2, y2;  // twips, in the main window's client area
     bool atRest;
 };
 
 // Indexed by FigureLine.
-inline constexpr std::array<FigureLineSpec, kFigureLineCount> kFigureLines{{
+inline constexpr std::array<FigureLineShape, kFigureLineCount> kFigureLines{{
     {"Line3", 2160, 3960, 2160, 4800, true},       // body, neck to hip
     {"Line2", 2640, 5640, 2160, 4800, true},       // front leg
     {"linedis", 2160, 4800, 1680, 5640, true},     // back leg

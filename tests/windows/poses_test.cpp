@@ -136,9 +136,9 @@ TEST(Poses, EveryLineHasItsDesignedEnds) {
         {linea2, 2880, 3480, 2760, 4080},  {attackline, 2160, 4800, 3480, 4440},
     };
     for (const Ends& e : designed) {
-        const FigureLineSpec& spec = kFigureLines[static_cast<std::size_t>(e.line)];
-        EXPECT_EQ(std::tie(spec.x1, spec.y1, spec.x2, spec.y2), std::tie(e.x1, e.y1, e.x2, e.y2))
-            << spec.name;
+        const FigureLineShape& shape = kFigureLines[static_cast<std::size_t>(e.line)];
+        EXPECT_EQ(std::tie(shape.x1, shape.y1, shape.x2, shape.y2), std::tie(e.x1, e.y1, e.x2, e.y2))
+            << shape.name;
     }
 }
 
