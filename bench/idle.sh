@@ -13,16 +13,9 @@ cd "$(dirname "$0")/.."
 
 readonly settle_s=2 window_s=10 max_wakeups=20 max_cpu_ms=1
 
-bash scripts/deps.sh
-if (($# > 0)); then
-    exe=$(realpath "$1")
-else
-    cmake --preset default >/dev/null
-    cmake --build --preset default -j "$(nproc)" --target brawlvex
-    exe=$PWD/build/default/windows/brawlvex
-fi
 
 source tests/e2e/session.sh
+exe=$(session_game "$@")
 trap session_stop EXIT
 session_start_server
 session_start_game "$exe" Aria

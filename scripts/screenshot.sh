@@ -9,19 +9,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/deps.sh
-if (($# > 0)); then
-    exe=$(realpath "$1")
-else
-    cmake --preset default >/dev/null
-    cmake --build --preset default -j "$(nproc)" --target brawlvex
-    exe=$PWD/build/default/windows/brawlvex
-fi
 cmake -S tests/e2e/grab -B build/screen-grab -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build/screen-grab -j "$(nproc)" >/dev/null
 grab=$PWD/build/screen-grab/screen_grab
 
 source tests/e2e/session.sh
+exe=$(session_game "$@")
 trap session_stop EXIT
 session_start_server
 session_start_game "$exe" Aria

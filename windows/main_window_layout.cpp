@@ -160,35 +160,36 @@ void MainWindow::buildControls(QWidget* client) {
     // Status panel, right; its frame is drawn by the client area.
     AutoSizeLabel(client, "Label6", "Status", TwipsPoint(6720, 360), kHeading);
     Picture(client, "Image1", ":/portrait.gif", TwipsPoint(6240, 720));
-    AutoSizeLabel(client, "Label7", "Experience:", TwipsPoint(6120, 2760));
-    counts(shows(AutoSizeLabel(client, "lblExp", "0", TwipsPoint(7080, 2760), kHeading),
-                 &Display::lblExp),
-           "Experience");
-    AutoSizeLabel(client, "Label9", "Level:", TwipsPoint(6120, 3000));
-    counts(shows(AutoSizeLabel(client, "lblLevel", "1", TwipsPoint(7080, 3000), kHeading),
-                 &Display::lblLevel),
-           "Level");
     AutoSizeLabel(client, "Label2", "Inventory", TwipsPoint(6480, 3360), kHeading);
-    AutoSizeLabel(client, "Label8", "Potions:", TwipsPoint(6120, 3720));
-    counts(shows(AutoSizeLabel(client, "lblpot", "2", TwipsPoint(6840, 3720)),
-                 &Display::lblpot),
-           "Potions");
-    AutoSizeLabel(client, "Label10", "SuperPotions:", TwipsPoint(6120, 4080));
-    counts(shows(AutoSizeLabel(client, "lblspot", "1", TwipsPoint(7200, 4080)),
-                 &Display::lblspot),
-           "Super potions");
-    AutoSizeLabel(client, "Label5", "PowerUps:", TwipsPoint(6120, 4440));
-    counts(shows(AutoSizeLabel(client, "lblpu", "0", TwipsPoint(6960, 4440)),
-                 &Display::lblpu),
-           "Power-ups");
-    AutoSizeLabel(client, "Label11", "Armor Upgrades:", TwipsPoint(6120, 4800));
-    counts(shows(AutoSizeLabel(client, "lblarmor", "0", TwipsPoint(7440, 4800)),
-                 &Display::lblarmor),
-           "Armour upgrades");
-    AutoSizeLabel(client, "Label12", "Weapon Upgrades:", TwipsPoint(6120, 5160));
-    counts(shows(AutoSizeLabel(client, "lblweapon", "0", TwipsPoint(7680, 5160)),
-                 &Display::lblweapon),
-           "Weapon upgrades");
+    // Each count of the panel: its caption at the left edge, its number further right.
+    const struct {
+        const char* captionName;
+        const char* caption;
+        const char* name;
+        const char* opening;
+        int left;
+        int top;
+        std::string Display::*text;
+        const char* counted;
+        Look look;
+    } panelCounts[] = {
+        {"Label7", "Experience:", "lblExp", "0", 7080, 2760, &Display::lblExp, "Experience", kHeading},
+        {"Label9", "Level:", "lblLevel", "1", 7080, 3000, &Display::lblLevel, "Level", kHeading},
+        {"Label8", "Potions:", "lblpot", "2", 6840, 3720, &Display::lblpot, "Potions", Plain()},
+        {"Label10", "SuperPotions:", "lblspot", "1", 7200, 4080, &Display::lblspot, "Super potions",
+         Plain()},
+        {"Label5", "PowerUps:", "lblpu", "0", 6960, 4440, &Display::lblpu, "Power-ups", Plain()},
+        {"Label11", "Armor Upgrades:", "lblarmor", "0", 7440, 4800, &Display::lblarmor,
+         "Armour upgrades", Plain()},
+        {"Label12", "Weapon Upgrades:", "lblweapon", "0", 7680, 5160, &Display::lblweapon,
+         "Weapon upgrades", Plain()},
+    };
+    for (const auto& c : panelCounts) {
+        AutoSizeLabel(client, c.captionName, c.caption, TwipsPoint(6120, c.top));
+        counts(shows(AutoSizeLabel(client, c.name, c.opening, TwipsPoint(c.left, c.top), c.look),
+                     c.text),
+               c.counted);
+    }
 
     // The fighter, drawn over the enemy pictures.
     figureWidget_ = new FigureWidget(client, client->rect());

@@ -2,10 +2,24 @@
 # Sourced by scripts/screenshot.sh and bench/idle.sh: a private Xvfb with no
 # window manager, the game on it, a name entered and the main window open.
 #
+#   session_game [EXE]               prints EXE's full path, or builds the game and prints its path
 #   session_start_server             DISPLAY is exported; SESSION_DIR holds the logs
 #   session_start_game EXE NAME      SESSION_GAME_PID, SESSION_MAIN (window id)
 #   session_geometry WINDOW          prints "X Y WIDTH HEIGHT"
 #   session_stop                     ends the game and the server (use: trap session_stop EXIT)
+
+# The game at the path given, or built with the default preset (what it needs
+# installed first).
+session_game() {
+    bash scripts/deps.sh >&2
+    if (($# > 0)); then
+        realpath "$1"
+        return
+    fi
+    cmake --preset default >&2
+    cmake --build --preset default -j "$(nproc)" --target brawlvex >&2
+    echo "$PWD/build/default/windows/brawlvex"
+}
 
 # The game is laid out in twips, 15 to a pixel at 96 dpi.
 session_px() { echo $((($1 * 2 + 15) / 30)); }
