@@ -11,11 +11,11 @@
 #include "controls.h"
 #include "figure_widget.h"
 #include "help_window.h"
-#include "inspection.h"
+#include "loot.h"
 #include "items.h"
 #include "levels.h"
 #include "roster.h"
-#include "special_moves.h"
+#include "moves.h"
 #include "start.h"
 #include "training.h"
 

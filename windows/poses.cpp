@@ -1,6 +1,6 @@
 #include "poses.h"
 
-#include "special_moves.h"
+#include "moves.h"
 
 namespace brawlvex {
 

@@ -9,11 +9,11 @@
 
 #include "attack.h"
 #include "conversions.h"
-#include "inspection.h"
+#include "loot.h"
 #include "items.h"
 #include "levels.h"
 #include "roster.h"
-#include "special_moves.h"
+#include "moves.h"
 #include "start.h"
 #include "training.h"
 

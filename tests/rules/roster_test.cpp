@@ -11,7 +11,7 @@
 #include "conversions.h"
 #include "display.h"
 #include "game.h"
-#include "special_moves.h"
+#include "moves.h"
 #include "test_support.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "special_moves.h"
+#include "moves.h"
 
 #include "attack.h"
 #include "conversions.h"

@@ -1,4 +1,4 @@
-#include "inspection.h"
+#include "loot.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include "attack.h"
 #include "game.h"
 #include "roster.h"
-#include "special_moves.h"
+#include "moves.h"
 #include "test_support.h"
 
 namespace {

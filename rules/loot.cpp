@@ -1,4 +1,4 @@
-#include "inspection.h"
+#include "loot.h"
 
 #include "conversions.h"
 

@@ -1,4 +1,4 @@
-#include "special_moves.h"
+#include "moves.h"
 
 #include <gtest/gtest.h>
 
