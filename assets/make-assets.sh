@@ -15,13 +15,19 @@ for tool in rsvg-convert python3; do
   command -v "$tool" >/dev/null || { echo "make-assets: $tool is missing" >&2; exit 1; }
 done
 
+# Each picture at its designed size and, drawn again from the same source, at
+# twice that for screens with a device pixel ratio of 2; Qt picks the "@2x"
+# file by its name.
 # name  width  height  format
 while read -r name width height format; do
   if [ $# -gt 0 ] && ! [[ " $* " == *" $name "* ]]; then continue; fi
-  rsvg-convert --width "$width" --height "$height" --format png \
-    --output "$work/$name.png" "$here/src/$name.svg"
-  python3 "$here/encode.py" "$format" "$work/$name.png" "$here/$name.$format"
-  echo "made assets/$name.$format (${width}x$height)"
+  for scale in 1 2; do
+    file=$name$([ "$scale" -eq 1 ] || echo "@${scale}x").$format
+    rsvg-convert --width $((width * scale)) --height $((height * scale)) --format png \
+      --output "$work/$file.png" "$here/src/$name.svg"
+    python3 "$here/encode.py" "$format" "$work/$file.png" "$here/$file"
+    echo "made assets/$file ($((width * scale))x$((height * scale)))"
+  done
 done <<'LIST'
 brawlvex    32  32  ico
 portrait   113 128  gif

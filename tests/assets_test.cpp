@@ -226,6 +226,12 @@ const GifCase kGifs[] = {
     {"fire_devil.gif", 124, 128}, {"dragon.gif", 143, 130}, {"demon.gif", 136, 160},
 };
 
+// The same pictures for screens with a device pixel ratio of 2: twice as wide and tall.
+const GifCase kGifs2x[] = {
+    {"portrait@2x.gif", 226, 256}, {"lion@2x.gif", 300, 188},   {"orc@2x.gif", 260, 218},
+    {"fire_devil@2x.gif", 248, 256}, {"dragon@2x.gif", 286, 260}, {"demon@2x.gif", 272, 320},
+};
+
 class GifAsset : public ::testing::TestWithParam<GifCase> {
 protected:
     Gif load() const { return parseGif(readAsset(GetParam().file)); }
@@ -278,12 +284,18 @@ TEST_P(GifAsset, BackgroundAroundTheCreatureIsTransparent) {
     EXPECT_LT(drawn * 5, total * 4) << "less than a fifth of the frame is transparent";
 }
 
-std::string gifCaseName(const ::testing::TestParamInfo<GifCase>& param) {
-    const std::string file = param.param.file;
-    return file.substr(0, file.find('.'));
+// "lion@2x.gif" becomes "lion_2x": test names take letters, digits and underscores only.
+std::string testName(const std::string& file) {
+    std::string name = file.substr(0, file.find('.'));
+    for (char& c : name)
+        if (c == '@') c = '_';
+    return name;
 }
 
+std::string gifCaseName(const ::testing::TestParamInfo<GifCase>& param) { return testName(param.param.file); }
+
 INSTANTIATE_TEST_SUITE_P(Art, GifAsset, ::testing::ValuesIn(kGifs), gifCaseName);
+INSTANTIATE_TEST_SUITE_P(Art2x, GifAsset, ::testing::ValuesIn(kGifs2x), gifCaseName);
 
 // The window icon: ICONDIR, one entry, then a 4-bit BMP (colour bitmap twice as
 // tall as the icon, then a 16-colour palette, the colour rows and the AND mask).
@@ -301,17 +313,18 @@ struct Icon {
     Bytes colourRows;
     Bytes maskRows;
 
-    static constexpr int side = 32;
-    static constexpr std::size_t colourStride = 16;  // 32 pixels at 4 bits, already a multiple of 4 bytes
-    static constexpr std::size_t maskStride = 4;     // 32 pixels at 1 bit
+    int side = 0;
+    // Rows are padded to whole 32-bit words.
+    std::size_t colourStride() const { return static_cast<std::size_t>((side * 4 + 31) / 32 * 4); }
+    std::size_t maskStride() const { return static_cast<std::size_t>((side + 31) / 32 * 4); }
 
     // Rows are stored bottom-up; x and y here count from the top-left.
-    static std::size_t row(int y) { return static_cast<std::size_t>(side - 1 - y); }
+    std::size_t row(int y) const { return static_cast<std::size_t>(side - 1 - y); }
     bool masked(int x, int y) const {
-        return (maskRows[row(y) * maskStride + static_cast<std::size_t>(x / 8)] & (0x80 >> (x % 8))) != 0;
+        return (maskRows[row(y) * maskStride() + static_cast<std::size_t>(x / 8)] & (0x80 >> (x % 8))) != 0;
     }
     int index(int x, int y) const {
-        const std::uint8_t pair = colourRows[row(y) * colourStride + static_cast<std::size_t>(x / 2)];
+        const std::uint8_t pair = colourRows[row(y) * colourStride() + static_cast<std::size_t>(x / 2)];
         return x % 2 == 0 ? pair >> 4 : pair & 0x0F;
     }
     // 0 red, 1 green, 2 blue of a pixel's palette entry.
@@ -349,69 +362,202 @@ Icon parseIcon(const Bytes& bytes) {
         for (std::size_t i = 0; i < n; ++i) out.push_back(bmp.u8());
         return out;
     };
+    icon.side = icon.entryWidth;
     icon.palette = take(16 * 4);
-    icon.colourRows = take(Icon::side * Icon::colourStride);
-    icon.maskRows = take(Icon::side * Icon::maskStride);
+    icon.colourRows = take(static_cast<std::size_t>(icon.side) * icon.colourStride());
+    icon.maskRows = take(static_cast<std::size_t>(icon.side) * icon.maskStride());
     return icon;
 }
 
-TEST(IconAsset, IsOne32By32SixteenColourBitmapWithAMask) {
-    const Icon icon = parseIcon(readAsset("brawlvex.ico"));
+struct IconCase {
+    const char* file;
+    int side;
+};
+
+void PrintTo(const IconCase& c, std::ostream* os) { *os << c.file; }
+
+// The designed 32 by 32 icon, and the same sun drawn at 64 by 64 for screens
+// with a device pixel ratio of 2, in the same kind of bitmap.
+const IconCase kIcons[] = {{"brawlvex.ico", 32}, {"brawlvex@2x.ico", 64}};
+
+class IconAsset : public ::testing::TestWithParam<IconCase> {
+protected:
+    Icon load() const { return parseIcon(readAsset(GetParam().file)); }
+};
+
+TEST_P(IconAsset, IsOneSixteenColourBitmapWithAMask) {
+    const Icon icon = load();
+    const int side = GetParam().side;
     EXPECT_EQ(icon.reserved, 0);
     EXPECT_EQ(icon.type, 1) << "type 1 is an icon, 2 a cursor";
     EXPECT_EQ(icon.count, 1) << "exactly one image";
-    EXPECT_EQ(icon.entryWidth, 32);
-    EXPECT_EQ(icon.entryHeight, 32);
+    EXPECT_EQ(icon.entryWidth, side);
+    EXPECT_EQ(icon.entryHeight, side);
     EXPECT_EQ(icon.entryColours, 16);
     EXPECT_EQ(icon.entryReserved, 0);
     EXPECT_TRUE(icon.entryPlanes == 0 || icon.entryPlanes == 1) << icon.entryPlanes;
     EXPECT_EQ(icon.entryBits, 4);
 
     ASSERT_EQ(icon.headerSize, 40u) << "must be a BMP info header, not an embedded PNG";
-    EXPECT_EQ(icon.bitmapWidth, 32);
-    EXPECT_EQ(icon.bitmapHeight, 64) << "the height counts the colour rows and the mask";
+    EXPECT_EQ(icon.bitmapWidth, side);
+    EXPECT_EQ(icon.bitmapHeight, 2 * side) << "the height counts the colour rows and the mask";
     EXPECT_EQ(icon.planes, 1);
     EXPECT_EQ(icon.bits, 4);
     EXPECT_EQ(icon.compression, 0u);
     EXPECT_TRUE(icon.coloursUsed == 0 || icon.coloursUsed == 16) << icon.coloursUsed;
     // Header, 16-entry palette, 4-bit rows and 1-bit mask rows, and nothing else.
-    const std::size_t expected = 40 + 16 * 4 + Icon::side * (Icon::colourStride + Icon::maskStride);
+    const std::size_t expected = 40 + 16 * 4 + static_cast<std::size_t>(side) * (icon.colourStride() + icon.maskStride());
     EXPECT_EQ(icon.size, expected);
     EXPECT_EQ(icon.offset + icon.size, icon.fileSize);
 }
 
-TEST(IconAsset, SunIsOpaqueAndYellowWithTransparentCorners) {
-    const Icon icon = parseIcon(readAsset("brawlvex.ico"));
+TEST_P(IconAsset, SunIsOpaqueAndYellowWithTransparentCorners) {
+    const Icon icon = load();
+    const int side = GetParam().side;
     // Pixels can only be read from the layout checked above.
     ASSERT_EQ(icon.headerSize, 40u);
-    ASSERT_EQ(icon.bitmapWidth, Icon::side);
+    ASSERT_EQ(icon.side, side);
+    ASSERT_EQ(icon.bitmapWidth, side);
     ASSERT_EQ(icon.bits, 4);
 
     struct Point {
         int x, y;
     };
-    for (const Point c : {Point{0, 0}, Point{31, 0}, Point{0, 31}, Point{31, 31}})
+    const int last = side - 1;
+    const int centre = side / 2;
+    for (const Point c : {Point{0, 0}, Point{last, 0}, Point{0, last}, Point{last, last}})
         EXPECT_TRUE(icon.masked(c.x, c.y)) << "corner " << c.x << "," << c.y << " must be transparent";
-    for (const Point c : {Point{15, 15}, Point{16, 16}})
+    for (const Point c : {Point{centre - 1, centre - 1}, Point{centre, centre}})
         EXPECT_FALSE(icon.masked(c.x, c.y)) << "centre " << c.x << "," << c.y << " must be opaque";
 
     // Masked pixels must be black in the colour bitmap, or Windows XORs the
     // desktop behind them instead of letting it show through.
     int maskedCount = 0;
-    for (int y = 0; y < Icon::side; ++y)
-        for (int x = 0; x < Icon::side; ++x)
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
             if (icon.masked(x, y)) {
                 ++maskedCount;
                 EXPECT_EQ(icon.channel(x, y, 0) + icon.channel(x, y, 1) + icon.channel(x, y, 2), 0)
                     << "masked pixel " << x << "," << y << " is not black";
             }
-    EXPECT_GT(maskedCount, 32 * 32 / 5) << "the background round the sun must be transparent";
-    EXPECT_LT(maskedCount, 32 * 32 * 4 / 5) << "the sun must fill the icon";
+    EXPECT_GT(maskedCount * 5, side * side) << "the background round the sun must be transparent";
+    EXPECT_LT(maskedCount * 5, side * side * 4) << "the sun must fill the icon";
 
     // The palette is stored blue, green, red: the other order turns the sun blue.
-    EXPECT_GT(icon.channel(16, 16, 0), 200) << "red";
-    EXPECT_GT(icon.channel(16, 16, 1), 150) << "green";
-    EXPECT_LT(icon.channel(16, 16, 2), 100) << "blue";
+    EXPECT_GT(icon.channel(centre, centre, 0), 200) << "red";
+    EXPECT_GT(icon.channel(centre, centre, 1), 150) << "green";
+    EXPECT_LT(icon.channel(centre, centre, 2), 100) << "blue";
 }
+
+std::string iconCaseName(const ::testing::TestParamInfo<IconCase>& param) { return testName(param.param.file); }
+
+INSTANTIATE_TEST_SUITE_P(Art, IconAsset, ::testing::ValuesIn(kIcons), iconCaseName);
+
+// A picture as colours, whatever its container: 0xRRGGBB, or -1 where the window shows through.
+struct Raster {
+    int width = 0;
+    int height = 0;
+    std::vector<long> colours;
+    long at(int x, int y) const { return colours[static_cast<std::size_t>(y * width + x)]; }
+};
+
+constexpr long kClear = -1;
+
+long rgb(int r, int g, int b) { return (static_cast<long>(r) << 16) | (g << 8) | b; }
+
+Raster rasterOf(const Gif& gif) {
+    Raster out{gif.width, gif.height, {}};
+    if (gif.pixels.size() != static_cast<std::size_t>(gif.width) * static_cast<std::size_t>(gif.height))
+        throw std::runtime_error("frame does not decode to one index per pixel");
+    for (const std::uint8_t p : gif.pixels) {
+        const std::size_t i = std::size_t{p} * 3;
+        if (gif.transparentFlag && p == gif.transparentIndex)
+            out.colours.push_back(kClear);
+        else if (i + 2 < gif.globalColours.size())
+            out.colours.push_back(rgb(gif.globalColours[i], gif.globalColours[i + 1], gif.globalColours[i + 2]));
+        else
+            throw std::runtime_error("pixel index beyond the colour table");
+    }
+    return out;
+}
+
+Raster rasterOf(const Icon& icon) {
+    if (icon.headerSize != 40 || icon.bits != 4) throw std::runtime_error("not a 4-bit icon bitmap");
+    Raster out{icon.side, icon.side, {}};
+    for (int y = 0; y < icon.side; ++y)
+        for (int x = 0; x < icon.side; ++x)
+            out.colours.push_back(icon.masked(x, y) ? kClear
+                                                    : rgb(icon.channel(x, y, 0), icon.channel(x, y, 1),
+                                                          icon.channel(x, y, 2)));
+    return out;
+}
+
+Raster loadRaster(const std::string& file) {
+    const Bytes bytes = readAsset(file);
+    return file.ends_with(".ico") ? rasterOf(parseIcon(bytes)) : rasterOf(parseGif(bytes));
+}
+
+// Each picture and its double-size version, which must be drawn afresh from
+// the drawing: 1x pixels blown up would look as blocky as the 1x on a 2x screen.
+struct PairCase {
+    const char* oneX;
+    const char* twoX;
+};
+
+void PrintTo(const PairCase& c, std::ostream* os) { *os << c.twoX; }
+
+const PairCase kPairs[] = {
+    {"brawlvex.ico", "brawlvex@2x.ico"}, {"portrait.gif", "portrait@2x.gif"},
+    {"lion.gif", "lion@2x.gif"},         {"orc.gif", "orc@2x.gif"},
+    {"fire_devil.gif", "fire_devil@2x.gif"}, {"dragon.gif", "dragon@2x.gif"},
+    {"demon.gif", "demon@2x.gif"},
+};
+
+class DoubleSizeArt : public ::testing::TestWithParam<PairCase> {};
+
+TEST_P(DoubleSizeArt, IsTheSameDrawingAtTwiceTheSize) {
+    const Raster small = loadRaster(GetParam().oneX);
+    const Raster large = loadRaster(GetParam().twoX);
+    ASSERT_EQ(large.width, 2 * small.width);
+    ASSERT_EQ(large.height, 2 * small.height);
+
+    // Each 1x pixel covers a 2x2 block of the large one: drawn where at least
+    // two of the four are drawn. Outlines fall differently at the finer grid,
+    // so a few edge pixels may differ; another picture would differ widely.
+    int agree = 0;
+    for (int y = 0; y < small.height; ++y)
+        for (int x = 0; x < small.width; ++x) {
+            int drawn = 0;
+            for (int dy = 0; dy < 2; ++dy)
+                for (int dx = 0; dx < 2; ++dx)
+                    if (large.at(2 * x + dx, 2 * y + dy) != kClear) ++drawn;
+            if ((drawn >= 2) == (small.at(x, y) != kClear)) ++agree;
+        }
+    const int total = small.width * small.height;
+    EXPECT_GT(agree * 10, total * 9) << agree << " of " << total << " pixels agree on what is drawn";
+}
+
+TEST_P(DoubleSizeArt, IsNotThe1xPixelsDoubled) {
+    const Raster large = loadRaster(GetParam().twoX);
+    // Doubling turns every 1x pixel into a 2x2 block of one colour. Drawn at
+    // the finer grid, outlines and shading split many of those blocks.
+    int blocks = 0;
+    int split = 0;
+    for (int y = 0; y + 1 < large.height; y += 2)
+        for (int x = 0; x + 1 < large.width; x += 2) {
+            const long first = large.at(x, y);
+            const bool mixed =
+                large.at(x + 1, y) != first || large.at(x, y + 1) != first || large.at(x + 1, y + 1) != first;
+            if (first == kClear && !mixed) continue;  // open background says nothing
+            ++blocks;
+            if (mixed) ++split;
+        }
+    ASSERT_GT(blocks, 0) << "nothing is drawn";
+    EXPECT_GT(split * 10, blocks) << split << " of " << blocks << " drawn 2x2 blocks hold more than one colour";
+}
+
+std::string pairCaseName(const ::testing::TestParamInfo<PairCase>& param) { return testName(param.param.oneX); }
+
+INSTANTIATE_TEST_SUITE_P(Art, DoubleSizeArt, ::testing::ValuesIn(kPairs), pairCaseName);
 
 }  // namespace
