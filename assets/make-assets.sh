@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Rebuilds the game's pictures from the SVG drawings in src/, and the desktop's
 # icons for the hicolor theme under data/icons/.
-# Needs: bash, rsvg-convert (Debian: librsvg2-bin) and python3 (standard library only).
+# Needs: bash, rsvg-convert (Debian: librsvg2-bin) and ImageMagick (Debian: imagemagick).
 # Run from anywhere: bash assets/make-assets.sh [NAME...]  (no names: all of them)
 set -euo pipefail
 
@@ -11,9 +11,34 @@ app_id=org.brawlvex.Brawlvex
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-for tool in rsvg-convert python3; do
-  command -v "$tool" >/dev/null || { echo "make-assets: $tool is missing" >&2; exit 1; }
+command -v rsvg-convert >/dev/null || { echo "make-assets: rsvg-convert is missing" >&2; exit 1; }
+
+# Debian's ImageMagick by its own name first: a `convert` earlier on PATH may
+# be some other program, so each candidate must say what it is.
+magick=
+for candidate in convert-im6.q16 /usr/bin/convert convert; do
+  if command -v "$candidate" >/dev/null && "$candidate" -version 2>/dev/null | grep -q ImageMagick; then
+    magick=$candidate
+    break
+  fi
 done
+[ -n "$magick" ] || { echo "make-assets: ImageMagick's convert is missing" >&2; exit 1; }
+
+# GIF and this icon hold one transparent colour, not degrees of it: a pixel at
+# least half covered is drawn, the rest let the window through. No dithering:
+# it would speckle the flat colours of the drawings.
+one_bit_alpha=(-channel A -threshold 50% +channel +dither)
+
+encode() {  # format in.png out
+  case $1 in
+    # 255 drawn colours and the transparent entry, which carries the main
+    # window's background so a viewer that ignores transparency still shows
+    # the picture on its own ground.
+    gif) "$magick" "$2" "${one_bit_alpha[@]}" -colors 255 -transparent-color '#FFFFC0' "gif:$3" ;;
+    # 15 drawn colours and black under the mask: a 4-bit bitmap with an AND mask.
+    ico) "$magick" "$2" "${one_bit_alpha[@]}" -colors 15 "ico:$3" ;;
+  esac
+}
 
 # Each picture at its designed size and, drawn again from the same source, at
 # twice that for screens with a device pixel ratio of 2; Qt picks the "@2x"
@@ -25,7 +50,7 @@ while read -r name width height format; do
     file=$name$([ "$scale" -eq 1 ] || echo "@${scale}x").$format
     rsvg-convert --width $((width * scale)) --height $((height * scale)) --format png \
       --output "$work/$file.png" "$here/src/$name.svg"
-    python3 "$here/encode.py" "$format" "$work/$file.png" "$here/$file"
+    encode "$format" "$work/$file.png" "$here/$file"
     echo "made assets/$file ($((width * scale))x$((height * scale)))"
   done
 done <<'LIST'
