@@ -11,6 +11,7 @@ packages=(
     desktop-file-utils    # desktop-file-validate
     appstream             # appstreamcli validate
     appstream-compose     # appstreamcli compose, as software centres are filled
+    dpkg-dev              # dpkg-shlibdeps, for the package's library dependencies
     libglib2.0-bin        # gio launch, to start the game from its launcher entry
     x11-utils             # xprop, to read the window's WM_CLASS
     xauth                 # xvfb-run
