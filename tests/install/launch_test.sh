@@ -20,8 +20,9 @@ root=$2
 desktop=$root/usr/share/applications/org.brawlvex.Brawlvex.desktop
 game_pid=
 trap '[[ -n $game_pid ]] && kill "$game_pid" 2>/dev/null; true' EXIT
-# No session bus: GLib would otherwise start one for the launch and leave it behind.
-DBUS_SESSION_BUS_ADDRESS=disabled: PATH=$root/usr/bin:$PATH gio launch "$desktop"
+# The X server's own platform, whatever the caller's environment asks Qt for; no
+# session bus, which GLib would otherwise start for the launch and leave behind.
+QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS=disabled: PATH=$root/usr/bin:$PATH gio launch "$desktop"
 
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Information Center$' | head -n 1) ||
     fail "no start-up window within 20 s of launching $desktop"
