@@ -8,6 +8,13 @@ packages=(
     qt6-base-dev libgtest-dev
     fonts-liberation
     xvfb xdotool
+    desktop-file-utils    # desktop-file-validate
+    appstream             # appstreamcli validate
+    appstream-compose     # appstreamcli compose, as software centres are filled
+    dpkg-dev              # dpkg-shlibdeps, for the package's library dependencies
+    libglib2.0-bin        # gio launch, to start the game from its launcher entry
+    x11-utils             # xprop, to read the window's WM_CLASS
+    xauth                 # xvfb-run
 )
 
 missing=()

@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Builds the Debian package with CPack, then reads it back with dpkg-deb: its
+# control fields, that it holds exactly the installed files with the right
+# owners and modes, and that its program is stripped.
+#
+#   package_test.sh BUILD_DIR WORK_DIR
+set -euo pipefail
+build=$1 work=$2
+source "$(dirname "$0")/common.sh"
+
+rm -rf "$work"
+mkdir -p "$work"
+cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work" >"$work/cpack.log" 2>&1 ||
+    { cat "$work/cpack.log" >&2; fail "cpack -G DEB"; }
+arch=$(dpkg --print-architecture)
+deb=$work/brawlvex_1.0_$arch.deb
+[[ -f $deb ]] || fail "no $(basename "$deb") in $work: $(ls "$work")"
+
+field() { dpkg-deb --field "$deb" "$1"; }
+while read -r name value; do
+    [[ $(field "$name") == "$value" ]] || fail "$name: is '$(field "$name")', not '$value'"
+done <<FIELDS
+Package brawlvex
+Version 1.0
+Architecture $arch
+Section games
+Priority optional
+Homepage https://brawlvex.org
+FIELDS
+[[ $(field Maintainer) =~ ^[^\<]+\ \<[^@\>]+@[^\>]+\>$ ]] || fail "Maintainer: '$(field Maintainer)' is not a name and an address"
+description=$(field Description)
+[[ ${description%%$'\n'*} == "Fight five enemies with a stick figure" ]] ||
+    fail "Description: the summary line is '${description%%$'\n'*}'"
+[[ $description == *$'\n'* ]] || fail "Description: no long description"
+
+# Depends: the font by name, and the libraries the program links, as worked
+# out from the binary.
+depends=$(field Depends | tr ',' '\n' | sed 's/^ *//; s/ .*//')
+for package in fonts-liberation libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6; do
+    grep -qx "$package" <<<"$depends" || fail "Depends: lacks $package (it is '$(field Depends)')"
+done
+
+# dpkg-deb --contents: "-rwxr-xr-x root/root 184672 2026-12-13 12:06 ./usr/bin/brawlvex"
+contents=$(dpkg-deb --contents "$deb")
+while read -r mode owner _ _ _ path; do
+    [[ $owner == root/root ]] || fail "$path is owned by $owner"
+    case $path in
+    ./usr/bin/brawlvex) expected=-rwxr-xr-x ;;
+    */) expected=drwxr-xr-x ;;
+    *) expected=-rw-r--r-- ;;
+    esac
+    [[ $mode == "$expected" ]] || fail "$path has mode $mode, not $expected"
+done <<<"$contents"
+
+root=$work/root
+dpkg-deb --extract "$deb" "$root"
+expect_installed_files "$root"
+
+# The build's program carries its symbol table; the packaged one must not,
+# nor any debug sections.
+has_sections() { grep -qE ' \.(symtab|debug_[a-z]+) ' <<<"$(readelf --section-headers --wide "$1")"; }
+has_sections "$build/windows/brawlvex" || fail "the build's program has no symbols to strip"
+! has_sections "$root/usr/bin/brawlvex" || fail "the packaged program is not stripped"
+echo "$(basename "$deb"): $(stat -c %s "$deb") bytes"
