@@ -29,6 +29,14 @@ std::string SkillLine(const GameState& s) {
     return "Your Skill as of now is " + TextFromNumber(s.skill);
 }
 
+// Improvement 1 comes without a box; every later one is announced first.
+bool Announces(const GameState& s) {
+    for (std::size_t i = 1; i < std::size(kSchedule); ++i) {
+        if (StandsAt(s, kSchedule[i])) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void Train(Game& game) {
@@ -45,8 +53,8 @@ void PollSkill(Game& game, MessageBox& box) {
     GameState& s = game.state;
     game.display.lblskills = SkillLine(s);
 
-    for (std::size_t i = 1; i < std::size(kSchedule); ++i) {
-        if (!StandsAt(s, kSchedule[i])) continue;
+    // At most one row stands at a time, so one test covers the seven.
+    if (Announces(s)) {
         const PollGuard guard(game.skillBoxOpen);
         box.show("Your Skill has improved!", "Skill Improvement");
     }
@@ -59,5 +67,7 @@ void PollSkill(Game& game, MessageBox& box) {
         s.trainTier = static_cast<std::int16_t>(row.tierRequired + 1);
     }
 }
+
+bool SkillBoxDue(const Game& game) { return !game.skillBoxOpen && Announces(game.state); }
 
 }  // namespace brawlvex

@@ -11,4 +11,7 @@ void Train(Game& game);
 // improvement when the click count stands at the next scheduled value.
 void PollSkill(Game& game, MessageBox& box);
 
+// Whether a tick of the skill poll now would open its box.
+bool SkillBoxDue(const Game& game);
+
 }  // namespace brawlvex

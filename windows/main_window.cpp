@@ -50,8 +50,8 @@ MainWindow::MainWindow(const std::string& playerName, QWidget* startupWindow, Me
 void MainWindow::wireEvents() {
     using enum SpecialMove;
     using enum Enemy;
-    onTick(Timer1_, rule([this](Game& game) { PollLevels(game, box_); }));
-    onTick(Timer2_, skillPoll());
+    onTick(Timer1_, rule([this](Game& game) { PollLevels(game, pollBox_); }));
+    onTick(Timer2_, rule([](Game&) {}));  // the skill poll follows every rule
     onClick(Command1_, rule(Train));
     onPress(Command1_, pose([this] { PressTrain(figure_); }));
     onRelease(Command1_, pose([this] { ReleaseTrain(figure_); }));
@@ -85,17 +85,22 @@ void MainWindow::wireEvents() {
     onMenu("mnuAbout", [this] { ShowAbout(); });
 }
 
-// The skill poll follows every rule at once rather than on a fast timer: a
-// training click can then never move the click count past a scheduled value
-// before the poll has seen it, and an idle window stays asleep.
+// Every rule first lets a poll that an earlier event made due show its box,
+// so the click count it reads is still where that event left it. The skill
+// poll then follows every rule rather than a fast timer: a training click can
+// never move the click count past a scheduled value unseen, and an idle window
+// stays asleep.
 MainWindow::Handler MainWindow::rule(std::function<void(Game&)> step) {
     return [this, step = std::move(step)] {
+        afterEvent_.runWaiting();
         step(game_);
-        PollSkill(game_, box_);
+        pollSkill();
         render();
     };
 }
 
+// Unlike a rule, a pose lets a waiting poll wait: the release handler that
+// follows a click's rule is part of what the poll's box must find shown.
 MainWindow::Handler MainWindow::pose(Handler handler) {
     return [this, handler = std::move(handler)] {
         handler();
@@ -103,11 +108,24 @@ MainWindow::Handler MainWindow::pose(Handler handler) {
     };
 }
 
-MainWindow::Handler MainWindow::skillPoll() {
-    return [this] {
-        PollSkill(game_, box_);
+// A poll that would open its box waits until the event in hand, its release
+// handler included, has been shown; otherwise it runs at once.
+void MainWindow::pollSkill() {
+    if (!SkillBoxDue(game_)) {
+        PollSkill(game_, pollBox_);
+        return;
+    }
+    afterEvent_.post([this] {
+        PollSkill(game_, pollBox_);
         render();
-    };
+    });
+}
+
+void MainWindow::ShownFirst::show(std::string_view text, std::string_view title) {
+    window_.render();
+    // Painted now, before the box takes the screen and the player's eye.
+    window_.repaint();
+    window_.box_.show(text, title);
 }
 
 void MainWindow::onClick(QPushButton* button, Handler handler) {
@@ -154,8 +172,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
             handler = &events.press;
             break;
         case QEvent::MouseButtonRelease:
-            // The button takes the release first, so that a click's rule runs,
-            // and any box it opens shows, while the figure still holds its pose.
+            // The button takes the release first, so that a click's rule runs
+            // before the figure leaves its pose.
             if (events.release) {
                 watched->event(event);
                 events.release();

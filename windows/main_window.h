@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "after_event.h"
 #include "game.h"
 #include "poses.h"
 #include "qt_message_box.h"
@@ -56,10 +57,20 @@ private:
     void buildMenus();
     void showTrainLook(const ButtonLook& look);
 
+    // Shows the window as the rules left it, then the box over it.
+    class ShownFirst : public MessageBox {
+    public:
+        explicit ShownFirst(MainWindow& window) : window_(window) {}
+        void show(std::string_view text, std::string_view title) override;
+
+    private:
+        MainWindow& window_;
+    };
+
     void wireEvents();
     Handler rule(std::function<void(Game&)> step);
     Handler pose(Handler handler);
-    Handler skillPoll();
+    void pollSkill();
     void onClick(QPushButton* button, Handler handler);
     void onPress(QPushButton* button, Handler handler);
     void onRelease(QPushButton* button, Handler handler);
@@ -76,6 +87,7 @@ private:
     Figure figure_;
     QtMessageBox ownBox_;
     MessageBox& box_;
+    ShownFirst pollBox_{*this};
 
     QPushButton* Command1_ = nullptr;
     QPushButton* Command3_ = nullptr;
@@ -88,6 +100,7 @@ private:
     ButtonLook shownTrainLook_;
     QTimer Timer1_;
     QTimer Timer2_;
+    AfterEvent afterEvent_;  // a poll whose box waits for the event in hand
 
     std::unordered_map<QObject*, ButtonEvents> buttonEvents_;
 };

@@ -326,5 +326,115 @@ TEST_F(RealProgram, NameAttackAndExitFromTheFileMenu) {
     EXPECT_EQ(*status, 0) << "the program's output is in " << gameLog_;
 }
 
+// The training area: the counter Label1 with room for the widths its texts
+// take, a place that only the button's large look covers, and places inside
+// both looks.
+const QRect kCounter = kMain.box(3840 - 150, 600 - 60, 1500, 420);
+const QPoint kLargeLookOnly = kMain.at(240 + 2500, 240 + 1500);
+const QPoint kTrainFace = kMain.at(240, 240) + QPoint(4, 10);  // inside the bevel
+const QPoint kTrainPress = kMain.at(240, 240) + QPoint(24, 30);
+// Halfway along an arm line at rest (Lined1) and two of the training pose's.
+const QPoint kRestArm = kMain.at(2340, 4140);
+const QPoint kTrainArms[] = {kMain.at(1980, 4080), kMain.at(1920, 4380)};
+
+class TrainingBurst : public RealProgram {
+protected:
+    // The main window, after the start-up window has taken a name.
+    std::optional<Window> enterGame(const std::string& name) {
+        if (!waitForWindow("^Information Center$", 10s)) return std::nullopt;
+        waitForScreen("burst-startup",
+                      [](const Shot& s) { return s.at(kStartup.at(30, 30)) == kStartupBackground; }, 5s);
+        if (!click(kNameBox.center()) || !input({"type", "--delay", "30", name}) ||
+            !click(kEnterButton.center())) {
+            return std::nullopt;
+        }
+        return waitForWindow("^Brawlvex$", 10s);
+    }
+
+    // The screen once the training pose shows, held by a press on the training
+    // button: input comes in order, so every click before the press has been
+    // handled and drawn. The press ends off the button, which clicks nothing.
+    Shot heldTraining(const std::string& name) {
+        EXPECT_TRUE(input({"mousemove", std::to_string(kTrainPress.x()), std::to_string(kTrainPress.y()),
+                           "mousedown", "1"}));
+        const Shot shot = waitForScreen(name, [](const Shot& s) { return s.at(kTrainArms[0]) == kBlack; }, 5s);
+        const QPoint away = kMain.at(3500, 1800);
+        EXPECT_TRUE(input({"mousemove", std::to_string(away.x()), std::to_string(away.y()), "mouseup", "1"}));
+        EXPECT_TRUE(Shows(waitForScreen(name + "-released",
+                                        [](const Shot& s) { return s.at(kRestArm) == kBlack; }, 5s),
+                          kRestArm, kBlack, "the arm at rest after the release off the button"));
+        return shot;
+    }
+
+    // Opens the File menu and chooses the item with the access key `key`.
+    ::testing::AssertionResult chooseFromFile(const Window& main, const std::string& key) {
+        const int menuBar = main.rect.height() - kMain.size.height();
+        const auto menus = shownWindows("--class", "^brawlvex$").size();
+        if (!click({main.rect.left() + 18, main.rect.top() + menuBar / 2})) {
+            return ::testing::AssertionFailure() << "could not click the File menu";
+        }
+        const auto deadline = Clock::now() + 3s;
+        while (shownWindows("--class", "^brawlvex$").size() <= menus) {
+            if (Clock::now() >= deadline) {
+                return ::testing::AssertionFailure() << "the File menu did not open; screenshot "
+                                                     << grab("burst-no-file-menu").path;
+            }
+            std::this_thread::sleep_for(30ms);
+        }
+        return input({"key", key});
+    }
+
+    ::testing::AssertionResult clickTraining(int times, int delayMs) {
+        return input({"mousemove", std::to_string(kTrainPress.x()), std::to_string(kTrainPress.y()), "click",
+                      "--repeat", std::to_string(times), "--delay", std::to_string(delayMs), "1"});
+    }
+};
+
+// Sixty real clicks as fast as X takes them: the improvement box comes at the
+// fiftieth, over a window that already shows "50", the training button's
+// small look and the figure at rest; the clicks after it are taken by the box.
+TEST_F(TrainingBurst, BringsTheBoxAtFiftyOverTheShownClick) {
+    SCOPED_TRACE("screenshots and logs are in " + kOutputDir);
+    Child game({BRAWLVEX_EXECUTABLE}, env_, gameLog_, false);
+    ASSERT_TRUE(game.started()) << "could not start " << BRAWLVEX_EXECUTABLE;
+    const auto main = enterGame("Aria");
+    ASSERT_TRUE(main) << "no main window; screenshot " << grab("burst-no-main").path;
+    const Shot opened = waitForScreen("burst-1-main", [](const Shot& s) { return s.at(kRestArm) == kBlack; }, 10s);
+    ASSERT_TRUE(Shows(opened, kRestArm, kBlack, "the arm at rest"));
+
+    ASSERT_TRUE(clickTraining(60, 1));
+    const auto box = waitForWindow("^Skill Improvement$", 10s);
+    const Shot atBox = grab("burst-2-box");
+    ASSERT_TRUE(box) << "no improvement box after 60 clicks; screenshot " << atBox.path;
+    for (const QPoint p : {kCounter.topLeft(), kCounter.bottomRight(), kLargeLookOnly, kTrainFace,
+                           kRestArm, kTrainArms[0], kTrainArms[1]}) {
+        ASSERT_FALSE(box->rect.contains(p)) << "the box covers " << Describe(p) << "; screenshot " << atBox.path;
+    }
+    EXPECT_TRUE(Shows(atBox, kLargeLookOnly, kBackground, "the place the large look would cover"));
+    EXPECT_TRUE(Shows(atBox, kTrainFace, 0xFF0000, "the training button's face"));
+    EXPECT_TRUE(Shows(atBox, kRestArm, kBlack, "the arm at rest"));
+    for (const QPoint arm : kTrainArms) EXPECT_TRUE(Shows(atBox, arm, kBackground, "a training arm's place"));
+
+    ASSERT_TRUE(input({"key", "Return"}));
+    ASSERT_TRUE(waitUntilGone("^Skill Improvement$", 5s)) << "the box is still open; screenshot "
+                                                         << grab("burst-3-box-open").path;
+    const Shot afterBox = heldTraining("burst-3-after-box");
+    EXPECT_TRUE(afterBox.sameIn(atBox, kCounter))
+        << "the count changed after the box; screenshots " << atBox.path << ", " << afterBox.path;
+    EXPECT_TRUE(shownWindows("--name", "^Skill Improvement$").empty()) << "a second box";
+
+    // What "49" and "50" look like, counted slowly after a Restart: the next
+    // improvement is then at 100, so no box comes.
+    ASSERT_TRUE(chooseFromFile(*main, "r"));
+    ASSERT_TRUE(clickTraining(49, 20));
+    const Shot at49 = heldTraining("burst-4-at-49");
+    ASSERT_TRUE(clickTraining(1, 20));
+    const Shot at50 = heldTraining("burst-5-at-50");
+    ASSERT_FALSE(at49.sameIn(at50, kCounter)) << "49 and 50 look the same; screenshots " << at49.path
+                                              << ", " << at50.path;
+    EXPECT_TRUE(atBox.sameIn(at50, kCounter))
+        << "the counter under the box does not read 50; screenshots " << atBox.path << ", " << at50.path;
+}
+
 }  // namespace
 }  // namespace brawlvex::e2e

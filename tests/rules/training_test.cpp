@@ -176,5 +176,35 @@ TEST(PollSkill, TicksArrivingWhileItsBoxIsOpenReturnAtOnce) {
     EXPECT_FALSE(game.skillBoxOpen);
 }
 
+// The window holds back a tick that would open the box until the click that
+// brought it has been shown, so this must hold exactly where PollSkill
+// announces.
+TEST(SkillBoxDue, HoldsWhereATickWouldAnnounce) {
+    const struct {
+        int clicks;
+        std::int16_t tier;
+        bool boxOpen;
+        bool due;
+    } cases[] = {
+        {0, 0, false, false},  // improvement 1 comes without a box
+        {49, 1, false, false},  {50, 1, false, true},   {51, 1, false, false},
+        {50, 2, false, false},  {50, 1, true, false},   // its own box already shows
+        {100, 2, false, true},  {1500, 7, false, true}, {1500, 8, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.clicks) + " clicks, tier " + std::to_string(c.tier) +
+                     (c.boxOpen ? ", box open" : ""));
+        Game game = StartedGame();
+        Click(game, c.clicks);
+        game.state.trainTier = c.tier;
+        game.skillBoxOpen = c.boxOpen;
+        EXPECT_EQ(SkillBoxDue(game), c.due);
+        RecordingBox box;
+        game.random = [] { return 0.0f; };
+        PollSkill(game, box);
+        EXPECT_EQ(box.shown.size(), c.due ? 1u : 0u);
+    }
+}
+
 }  // namespace
 }  // namespace brawlvex

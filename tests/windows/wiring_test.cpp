@@ -1,5 +1,4 @@
 // Which event runs what: clicks, presses, releases, key presses and menu items.
-#include <optional>
 
 #include <QAction>
 #include <QLabel>
@@ -60,20 +59,6 @@ TEST(Clicks, EachButtonRunsItsRule) {
         }
         EXPECT_EQ(Drawn(game), kRest) << "the release ends every pose";
     }
-}
-
-// A click's rule runs on the release before the release ends the pose: a box
-// that the click opens finds the figure still in its training pose.
-TEST(Clicks, TheRuleRunsBeforeTheReleaseEndsThePose) {
-    OpenGame game;
-    game.game().state.trainTicks = 49 * 3;
-    std::optional<Figure> whileBoxOpen;
-    game.box.whileOpen = [&] { whileBoxOpen = Drawn(game); };
-    Press(game.child("Command1"));
-    Release(game.child("Command1"));
-    ASSERT_TRUE(whileBoxOpen.has_value()) << "the 50th click opens the improvement box";
-    EXPECT_EQ(*whileBoxOpen, kTraining);
-    EXPECT_EQ(Drawn(game), kRest);
 }
 
 TEST(Clicks, OtherMouseButtonsPoseButClickNothing) {
