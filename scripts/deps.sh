@@ -8,6 +8,10 @@ packages=(
     qt6-base-dev libgtest-dev
     fonts-liberation
     xvfb xdotool
+    dbus-daemon        # a private session bus for the accessibility tests
+    at-spi2-core       # the accessibility bus and its registry
+    python3-pyatspi    # the accessibility tests' client
+    python3-xlib       # real input and the window list for the monkey
 )
 
 missing=()
