@@ -8,9 +8,9 @@ File > Exit, which must end the game with status 0.
     BRAWLVEX_MONKEY_SEED    the seed to replay (printed by every run)
     BRAWLVEX_MONKEY_EVENTS  how many events (default 3000)
 
-The seed fixes every choice the monkey makes from what it sees; when a box
-appears depends on the game's timers, so a replay follows the same path as long
-as the game answers at the same pace.
+The seed fixes every choice the monkey makes from what it sees. What it sees
+also depends on pace (the level poll's timer, the double-click interval), so a
+replay follows the failed run's path closely but not always event for event.
 """
 
 import collections
@@ -257,15 +257,11 @@ class Monkey:
         except Exception as error:
             raise Failure(f"the game did not answer over the accessibility bus: {error}")
         for name, text in texts.items():
-            if name == "Label1" and text == "Counter":  # before the first training click
-                continue
-            if whole_number(text) is None:
-                raise Failure(f"{name} reads {text!r}, not a whole number in the 16-bit range")
-
-        for name, text in texts.items():
             number = whole_number(text)
             if number is not None:
                 self.highest[name] = max(self.highest.get(name, number), number)
+            elif not (name == "Label1" and text == "Counter"):  # before the first training click
+                raise Failure(f"{name} reads {text!r}, not a whole number in the 16-bit range")
 
         shown = self.windows()
         for title, _, menu in shown:
