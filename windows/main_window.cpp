@@ -29,6 +29,14 @@ namespace {
 constexpr int kLevelPollMs = 500;
 constexpr int kSkillPollMs = 500;
 
+// Modal to its owner, but without a loop of its own: the menu action that opens
+// it returns at once, so an assistive tool that chose it gets its answer while
+// the window is open. Each opening makes a new window, discarded when it closes.
+void OpenOver(QDialog* window) {
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->open();
+}
+
 }  // namespace
 
 MainWindow::MainWindow(const std::string& playerName, QWidget* startupWindow, MessageBox* box)
@@ -212,14 +220,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::ExitGame() { close(); }
 
-void MainWindow::ShowHelp() {
-    HelpWindow help(this);
-    help.exec();
-}
+void MainWindow::ShowHelp() { OpenOver(new HelpWindow(this)); }
 
-void MainWindow::ShowAbout() {
-    AboutWindow about(this);
-    about.exec();
-}
+void MainWindow::ShowAbout() { OpenOver(new AboutWindow(this)); }
 
 }  // namespace brawlvex

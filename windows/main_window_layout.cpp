@@ -147,6 +147,11 @@ void MainWindow::buildControls(QWidget* client) {
         Picture(client, "imgDragon", ":/dragon.gif", TwipsPoint(3480, 3240)),
         Picture(client, "imgDemon", ":/demon.gif", TwipsPoint(3360, 3240)),
     };
+    // Named by what they show, for screen readers.
+    const std::array<const char*, kEnemyCount> enemies{"Lion", "Orc", "Fire Devil", "Dragon", "Demon"};
+    for (std::size_t i = 0; i < pictures_.size(); ++i) {
+        pictures_[i]->setAccessibleName(QString::fromLatin1(enemies[i]));
+    }
 
     // Log, bottom middle.
     shows(FixedLabel(client, "battle", "Battle Log", TwipsRect(1560, 5760, 1935, 855),
@@ -159,7 +164,8 @@ void MainWindow::buildControls(QWidget* client) {
 
     // Status panel, right; its frame is drawn by the client area.
     AutoSizeLabel(client, "Label6", "Status", TwipsPoint(6720, 360), kHeading);
-    Picture(client, "Image1", ":/portrait.gif", TwipsPoint(6240, 720));
+    Picture(client, "Image1", ":/portrait.gif", TwipsPoint(6240, 720))
+        ->setAccessibleName(QStringLiteral("Portrait"));
     AutoSizeLabel(client, "Label2", "Inventory", TwipsPoint(6480, 3360), kHeading);
     // Each count of the panel: its caption at the left edge, its number further right.
     const struct {

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <limits>
@@ -20,8 +21,9 @@ StartupWindow::StartupWindow() {
     FillBackground(this, QColor(0xFFE0C0));
     setGeometry(QRect(TwipsPoint(3945, 3000), TwipsSize(2790, 1770)));
 
-    AutoSizeLabel(this, "Label1", "Enter Your Character's Name", TwipsPoint(120, 120));
+    QLabel* prompt = AutoSizeLabel(this, "Label1", "Enter Your Character's Name", TwipsPoint(120, 120));
     txtUser_ = new QLineEdit(this);
+    prompt->setBuddy(txtUser_);  // a screen reader announces the box by its prompt
     txtUser_->setObjectName(QStringLiteral("txtUser"));
     txtUser_->setMaxLength(std::numeric_limits<int>::max());
     txtUser_->setGeometry(TwipsRect(360, 600, 2055, 375));

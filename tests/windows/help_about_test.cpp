@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
+#include <QPointer>
 #include <QRegularExpression>
 
 #include "about_window.h"
@@ -139,85 +140,91 @@ TEST(AboutWindow, ShowsACreditLineAndARightsNotice) {
 
 enum class Closing { Back, Space, CloseBox };
 
-struct OpeningCase {
-    const char* item;
-    const char* window;
-    Closing closing;
-};
-
-// Opens a window from the Help menu and closes it the given way, from inside
-// its modal run; returns whether it was open, modal, and got closed.
-bool OpenAndClose(OpenGame& game, const OpeningCase& c) {
-    bool sawIt = false;
-    WhenModalOpens([&](QWidget* open) {
-        sawIt = open->objectName() == c.window && open->isModal();
-        auto* back = Child<QPushButton>(*open, "Command1");
-        switch (c.closing) {
-        case Closing::Back: QTest::mouseClick(back, Qt::LeftButton); break;
-        case Closing::Space: QTest::keyClick(back, Qt::Key_Space); break;
-        case Closing::CloseBox: open->close(); break;
-        }
+// Chooses a Help menu item and returns the window that is open once the action
+// has returned. An action that waited for the window to close would be let go
+// by the failsafe, and then finds no window open.
+QPointer<QDialog> Choose(OpenGame& game, const char* item) {
+    QTimer failsafe;
+    failsafe.setSingleShot(true);
+    QObject::connect(&failsafe, &QTimer::timeout, [] {
+        if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
     });
-    Child<QAction>(game.window, c.item)->trigger();  // returns when the window has closed
-    return sawIt;
+    failsafe.start(3000);
+    Child<QAction>(game.window, item)->trigger();
+    return qobject_cast<QDialog*>(QApplication::activeModalWidget());
+}
+
+void Close(QDialog* open, Closing closing) {
+    auto* back = Child<QPushButton>(*open, "Command1");
+    switch (closing) {
+    case Closing::Back: QTest::mouseClick(back, Qt::LeftButton); break;
+    case Closing::Space: QTest::keyClick(back, Qt::Key_Space); break;
+    case Closing::CloseBox: open->close(); break;
+    }
 }
 
 TEST(HelpMenu, OpensEachWindowModallyAndEveryWayOfClosingDiscardsIt) {
-    for (const char* item : {"mnuHelp2", "mnuAbout"}) {
+    const std::pair<const char*, const char*> items[] = {{"mnuHelp2", "frmHelp"},
+                                                         {"mnuAbout", "frmAbout"}};
+    for (const auto& [item, window] : items) {
         for (const Closing closing : {Closing::Back, Closing::Space, Closing::CloseBox}) {
-            const OpeningCase c{item, std::string_view(item) == "mnuHelp2" ? "frmHelp" : "frmAbout",
-                                closing};
             SCOPED_TRACE(std::string(item) + " closed by " + std::to_string(int(closing)));
             OpenGame game;
             const Game before = game.game();
-            EXPECT_TRUE(OpenAndClose(game, c));
+            const QPointer<QDialog> open = Choose(game, item);
+            ASSERT_NE(open, nullptr) << "the action returned with no window open";
+            EXPECT_EQ(open->objectName(), window);
+            EXPECT_TRUE(open->isVisible());
+            EXPECT_TRUE(open->isModal());
+            EXPECT_EQ(open->parentWidget(), &game.window) << "modal over the main window";
+            Close(open, closing);
             FlushDeletes();
+            EXPECT_TRUE(open.isNull()) << "closed but not discarded";
             EXPECT_EQ(game.window.findChild<QDialog*>(), nullptr);
+            EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
             EXPECT_EQ(game.game().state, before.state);
             EXPECT_EQ(game.game().display, before.display);
         }
     }
 }
 
-TEST(HelpMenu, OpeningTwiceShowsTheSameContent) {
+TEST(HelpMenu, EachOpeningMakesANewWindowWithTheSameContent) {
     OpenGame game;
-    QStringList texts;
-    for (int i = 0; i < 2; ++i) {
-        WhenModalOpens([&](QWidget* open) {
-            texts << Child<QLabel>(*open, "Label1")->text();
-            QTest::mouseClick(Child<QPushButton>(*open, "Command1"), Qt::LeftButton);
-        });
-        Child<QAction>(game.window, "mnuHelp2")->trigger();
-    }
-    ASSERT_EQ(texts.size(), 2);
-    EXPECT_EQ(texts[0], texts[1]);
-    EXPECT_EQ(texts[0], HelpText());
+    const QPointer<QDialog> first = Choose(game, "mnuHelp2");
+    ASSERT_NE(first, nullptr);
+    const QString firstText = Child<QLabel>(*first, "Label1")->text();
+    Close(first, Closing::Back);
+    FlushDeletes();
+    EXPECT_TRUE(first.isNull());
+
+    const QPointer<QDialog> second = Choose(game, "mnuHelp2");
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(Child<QLabel>(*second, "Label1")->text(), firstText);
+    EXPECT_EQ(firstText, HelpText());
+    Close(second, Closing::Back);
 }
 
 TEST(HelpMenu, EscapeAndEnterLeaveTheWindowOpen) {
     OpenGame game;
-    bool stillOpen = false;
-    WhenModalOpens([&](QWidget* open) {
-        QTest::keyClick(open, Qt::Key_Escape);
-        QTest::keyClick(open, Qt::Key_Return);
-        stillOpen = open->isVisible();
-        open->close();
-    });
-    Child<QAction>(game.window, "mnuAbout")->trigger();
-    EXPECT_TRUE(stillOpen);
+    const QPointer<QDialog> open = Choose(game, "mnuAbout");
+    ASSERT_NE(open, nullptr);
+    QTest::keyClick(open, Qt::Key_Escape);
+    QTest::keyClick(open, Qt::Key_Return);
+    EXPECT_TRUE(open->isVisible());
+    open->close();
 }
 
 TEST(HelpMenu, TheMainWindowTakesNoInputWhileAWindowIsOpen) {
     OpenGame game;
     QWidget* train = game.child("Command1");
     const QPoint onTrain = train->mapTo(&game.window, train->rect().center());
-    WhenModalOpens([&](QWidget* open) {
-        // As the window system delivers it, so that modality applies.
-        QTest::mouseClick(game.window.windowHandle(), Qt::LeftButton, {}, onTrain);
-        open->close();
-    });
-    Child<QAction>(game.window, "mnuHelp2")->trigger();
+    const QPointer<QDialog> open = Choose(game, "mnuHelp2");
+    ASSERT_NE(open, nullptr);
+    // As the window system delivers it, so that modality applies.
+    QTest::mouseClick(game.window.windowHandle(), Qt::LeftButton, {}, onTrain);
     EXPECT_EQ(game.child<QLabel>("Label1")->text(), "Counter");
+    open->close();
+    FlushDeletes();
     QTest::mouseClick(game.window.windowHandle(), Qt::LeftButton, {}, onTrain);
     EXPECT_EQ(game.child<QLabel>("Label1")->text(), "1") << "and takes it again once closed";
 }

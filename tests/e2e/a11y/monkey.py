@@ -1,0 +1,330 @@
+"""A seeded monkey on the real game: a few thousand random real X events (clicks
+with any mouse button anywhere in the game's windows, keys, menu choices), every
+box that opens closed again, and after every event a check that the game is
+alive and answering, that every number label reads a whole number in the
+16-bit range, and that only the designed windows are open. It ends with
+File > Exit, which must end the game with status 0.
+
+    BRAWLVEX_MONKEY_SEED    the seed to replay (printed by every run)
+    BRAWLVEX_MONKEY_EVENTS  how many events (default 3000)
+
+The seed fixes every choice the monkey makes from what it sees. What it sees
+also depends on pace (the level poll's timer, the double-click interval), so a
+replay follows the failed run's path closely but not always event for event.
+"""
+
+import collections
+import os
+import random
+import sys
+import time
+import traceback
+
+from session import Game, Screen, Session, SessionError, descendants, find, whole_number
+
+EXECUTABLE = os.environ["BRAWLVEX_EXECUTABLE"]
+OUTPUT_DIR = os.path.join(os.environ.get("BRAWLVEX_E2E_OUTPUT_DIR", "."), "monkey")
+EVENTS = int(os.environ.get("BRAWLVEX_MONKEY_EVENTS") or 3000)
+SEED = int(os.environ.get("BRAWLVEX_MONKEY_SEED") or random.SystemRandom().randrange(2**31))
+
+
+def px(twips):
+    """Twips to pixels on the 96 dpi screen, 15 to a pixel."""
+    return (twips * 2 + 15) // 30
+
+
+# The main window's number labels by their designed top-left corners, in twips
+# from the client area's corner; each label grows from there.
+NUMBER_LABELS = {
+    "Label1": (3840, 600),
+    "yHealth": (1800, 2880),
+    "eHealth": (4200, 2880),
+    "lblExp": (7080, 2760),
+    "lblLevel": (7080, 3000),
+    "lblpot": (6840, 3720),
+    "lblspot": (7200, 4080),
+    "lblpu": (6960, 4440),
+    "lblarmor": (7440, 4800),
+    "lblweapon": (7680, 5160),
+}
+CLIENT_HEIGHT = 6720  # the main window's client area, below its menu bar
+BACKGROUND = (5700, 1500)  # a bare spot of the client area
+
+MAIN = "Brawlvex"
+# The windows that may open over the main window, each at most once at a time.
+BOXES = {"Help", "About", "Level Analyzer", "Skill Improvement"}
+MAX_MENUS = 2  # a menu and its submenu
+
+KEYS = ["space", "Return", "Tab", "Escape"]
+ALT_LETTERS = ["f", "i", "n", "h"]
+# Every menu choice but Exit, as its access keys (a menu of the bar, then
+# items), with how often to make it: Restart seldom, so that play goes deep.
+MENU_CHOICES = {
+    ("f", "c"): 10, ("f", "r"): 1,
+    ("i", "p"): 10, ("i", "s"): 10, ("i", "u"): 10,
+    ("n", "s", "l"): 10, ("n", "s", "o"): 10, ("n", "s", "f"): 10, ("n", "s", "r"): 10,
+    ("n", "s", "d"): 10, ("n", "h"): 10, ("n", "e"): 10, ("n", "i"): 10,
+    ("h", "h"): 10, ("h", "a"): 10,
+}
+BUTTONS = [1, 1, 1, 1, 1, 2, 3, 8, 9]  # mostly left; middle, right, back and forward
+
+
+class Failure(Exception):
+    pass
+
+
+class Monkey:
+    def __init__(self, session, game, rng):
+        import pyatspi
+
+        self.pyatspi = pyatspi
+        self.game = game
+        self.rng = rng
+        self.screen = Screen(session.display)
+        self.done = collections.deque(maxlen=25)  # the last events, for a failure's report
+        self.count = 0
+        self.main = None
+        self.labels = {}
+        self.exit_item = None
+        self.seen = collections.Counter()  # checks that found each window open
+        self.highest = {}  # each number label's highest reading
+
+    # --- what the game shows -------------------------------------------------
+
+    def windows(self):
+        return self.screen.windows(self.game.process.pid)
+
+    def wait_for(self, what, condition, limit=10):
+        deadline = time.monotonic() + limit
+        while not condition():
+            if not self.game.alive():
+                raise Failure(f"the game ended with status {self.game.process.returncode} "
+                              f"while waiting for {what}")
+            if time.monotonic() > deadline:
+                raise Failure(f"no {what} within {limit} s; windows: {self.windows()}")
+            time.sleep(0.02)
+
+    def active(self, accessible):
+        return accessible.getState().contains(self.pyatspi.STATE_ACTIVE)
+
+    def extents(self, accessible):
+        box = accessible.queryComponent().getExtents(self.pyatspi.DESKTOP_COORDS)
+        return box.x, box.y, box.width, box.height
+
+    # --- the way in, and the way out ------------------------------------------
+
+    def enter_game(self, name):
+        startup = self.game.window("Information Center")
+        self.wait_for("start-up window on the screen",
+                      lambda: [w[0] for w in self.windows()] == ["Information Center"])
+        name_box = find(startup, role="text")
+        self.click_centre(name_box)
+        self.wait_for("active start-up window", lambda: self.active(startup))
+        for letter in name:
+            self.screen.key(letter)
+        self.wait_for("typed name", lambda: name_box.queryText().getText(0, -1) == name)
+        self.click_centre(find(startup, role="push button", name="On To The Game!"))
+
+        self.main = self.game.window(MAIN)
+        self.wait_for("main window alone on the screen", lambda: [w[0] for w in self.windows()] == [MAIN])
+        x, y, width, height = self.main_rect()
+        client = (x, y + height - px(CLIENT_HEIGHT))
+        self.screen.click(client[0] + px(BACKGROUND[0]), client[1] + px(BACKGROUND[1]))
+        self.wait_for("active main window", lambda: self.active(self.main))
+
+        # The number labels, found by where they are designed to stand.
+        corners = {(client[0] + px(left), client[1] + px(top)): name
+                   for name, (left, top) in NUMBER_LABELS.items()}
+        for node in _labels(self.main):
+            x0, y0, _, _ = self.extents(node)
+            if (x0, y0) in corners:
+                self.labels[corners[(x0, y0)]] = node
+        missing = sorted(set(NUMBER_LABELS) - set(self.labels))
+        if missing:
+            raise Failure(f"no label at the designed place of {missing}")
+        self.exit_item = find(self.main, role="menu item", name="Exit")
+        self.buttons = [find(self.main, role="push button", name=caption) for caption in
+                        ("Click to Train", "Attack!", "Superkick", "High Punch", "Sacrifice")]
+
+    def main_rect(self):
+        return next(rect for title, rect, menu in self.windows() if title == MAIN and not menu)
+
+    def exit_game(self):
+        """Closes what is open, then File > Exit by its access keys."""
+        for _ in range(50):
+            shown = self.windows()
+            boxes = [title for title, _, menu in shown if title in BOXES]
+            menus = [menu for _, _, menu in shown if menu]
+            if not boxes and not menus:
+                break
+            if boxes:
+                self.close_box(boxes[0])
+            else:
+                self.screen.key("Escape")
+            self.check()
+        else:
+            raise Failure(f"windows left open: {self.windows()}")
+        x, y, width, height = self.main_rect()
+        client = (x, y + height - px(CLIENT_HEIGHT))
+        self.screen.click(client[0] + px(BACKGROUND[0]), client[1] + px(BACKGROUND[1]))
+        self.wait_for("active main window", lambda: self.active(self.main))
+        self.screen.key("f", alt=True)
+        self.wait_for("File menu", lambda: self.file_menu_open())
+        self.screen.key("e")
+        try:
+            status = self.game.process.wait(10)
+        except Exception:
+            raise Failure("the game still runs 10 s after File > Exit")
+        if status != 0:
+            raise Failure(f"File > Exit ended the game with status {status}")
+
+    # --- events ----------------------------------------------------------------
+
+    def click_centre(self, accessible, button=1):
+        x, y, width, height = self.extents(accessible)
+        self.screen.click(x + width // 2, y + height // 2, button)
+
+    def file_menu_open(self):
+        return self.exit_item.getState().contains(self.pyatspi.STATE_SHOWING)
+
+    def on_exit(self, x, y):
+        if not self.file_menu_open():
+            return False
+        left, top, width, height = self.extents(self.exit_item)
+        return left <= x < left + width and top <= y < top + height
+
+    def exit_chosen_by(self, key):
+        """Whether `key` would choose Exit: it is the File menu's current item."""
+        return (key in ("space", "Return") and self.file_menu_open()
+                and self.exit_item.getState().contains(self.pyatspi.STATE_FOCUSED))
+
+    def random_event(self):
+        rng = self.rng
+        kind = rng.choices(["click", "key", "alt", "menu"], weights=[55, 25, 10, 10])[0]
+        if kind == "click":
+            shown = self.windows()
+            weights = [3 if title == MAIN else 1 for title, _, _ in shown]
+            title, (x, y, width, height), _ = rng.choices(shown, weights=weights)[0]
+            if title == MAIN and rng.random() < 0.6:
+                # Most on a button, training and Attack! first, so that the game
+                # gets played deep enough for its boxes to come.
+                button = rng.choices(self.buttons, weights=[3, 3, 1, 1, 1])[0]
+                x, y, width, height = self.extents(button)
+            for _ in range(20):
+                point = (x + rng.randrange(width), y + rng.randrange(height))
+                if not self.on_exit(*point):
+                    break
+            else:
+                return "no click: every point drawn lay on File > Exit"
+            button = rng.choice(BUTTONS)
+            self.screen.click(*point, button)
+            return f"click {button} at {point} in {title or 'a menu'}"
+        if kind == "key":
+            key = rng.choice(KEYS)
+            if self.exit_chosen_by(key):
+                key = "Escape"
+            self.screen.key(key)
+            return f"key {key}"
+        if kind == "alt":
+            letter = rng.choice(ALT_LETTERS)
+            self.screen.key(letter, alt=True)
+            return f"key Alt+{letter}"
+        choice = rng.choices(list(MENU_CHOICES), weights=list(MENU_CHOICES.values()))[0]
+        # Out of any open menu first, so the letters reach the menu just opened.
+        self.screen.key("Escape")
+        self.screen.key("Escape")
+        self.screen.key(choice[0], alt=True)
+        for letter in choice[1:]:
+            self.screen.key(letter)
+        return "menu Alt+" + " ".join(choice)
+
+    def close_box(self, title):
+        """A real click on the box's own button: "OK" or "Back!"."""
+        box = next((w for w in self.game.windows() if w.name == title), None)
+        button = box and find(box, role="push button")
+        if button is not None:
+            self.click_centre(button)
+            return f"close {title!r}"
+        return f"no button found in {title!r}"
+
+    # --- checks ------------------------------------------------------------------
+
+    def check(self):
+        if not self.game.alive():
+            raise Failure(f"the game ended with status {self.game.process.returncode}")
+        try:
+            texts = {name: label.name for name, label in self.labels.items()}
+        except Exception as error:
+            raise Failure(f"the game did not answer over the accessibility bus: {error}")
+        for name, text in texts.items():
+            number = whole_number(text)
+            if number is not None:
+                self.highest[name] = max(self.highest.get(name, number), number)
+            elif not (name == "Label1" and text == "Counter"):  # before the first training click
+                raise Failure(f"{name} reads {text!r}, not a whole number in the 16-bit range")
+
+        shown = self.windows()
+        for title, _, menu in shown:
+            self.seen["a menu" if menu else title] += 1
+        mains = [title for title, _, menu in shown if title == MAIN and not menu]
+        boxes = [title for title, _, menu in shown if title in BOXES and not menu]
+        menus = [title for title, _, menu in shown if menu]
+        others = [title for title, _, menu in shown if not menu and title != MAIN and title not in BOXES]
+        if len(mains) != 1 or others or len(set(boxes)) != len(boxes) or len(menus) > MAX_MENUS:
+            raise Failure(f"windows not as designed: {shown}")
+        return boxes
+
+    def summary(self):
+        windows = ", ".join(f"{title} {count}" for title, count in sorted(self.seen.items()))
+        highest = ", ".join(f"{name} {value}" for name, value in sorted(self.highest.items()))
+        return f"checks that found each window open: {windows}\nhighest readings: {highest}"
+
+    def run(self, events):
+        self.check()
+        for self.count in range(1, events + 1):
+            self.done.append(f"{self.count}: {self.random_event()}")
+            boxes = self.check()
+            # Every box gets closed: most by a click on its button, some by the
+            # events that follow.
+            for title in boxes:
+                if self.rng.random() < 0.3:
+                    self.done.append(f"{self.count}: {self.close_box(title)}")
+                    self.check()
+
+
+def _labels(root):
+    return [node for node in descendants(root) if node.getRoleName() == "label"]
+
+
+def main():
+    print(f"monkey: seed {SEED}, {EVENTS} events (replay with BRAWLVEX_MONKEY_SEED={SEED})", flush=True)
+    started = time.monotonic()
+    monkey = None
+    try:
+        with Session(OUTPUT_DIR) as session:
+            from gi.repository import Atspi
+
+            Atspi.set_timeout(5000, 15000)  # a game that takes longer is not answering
+            with Game(session, EXECUTABLE) as game:
+                game.application()
+                monkey = Monkey(session, game, random.Random(SEED))
+                monkey.enter_game("monkey")
+                monkey.run(EVENTS)
+                monkey.exit_game()
+    except Exception as failure:
+        if not isinstance(failure, (Failure, SessionError)):
+            traceback.print_exc()
+        print(f"monkey: FAILED after event {monkey.count if monkey else 0}: {failure}")
+        if monkey:
+            print("the last events:\n  " + "\n  ".join(monkey.done))
+        print(f"seed {SEED}; logs in {OUTPUT_DIR}")
+        return 1
+    seconds = time.monotonic() - started
+    print(monkey.summary())
+    print(f"monkey: {EVENTS} events and File > Exit in {seconds:.1f} s, seed {SEED}: "
+          "the game stayed alive and as designed, and ended with status 0")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

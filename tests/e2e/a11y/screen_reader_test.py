@@ -1,0 +1,125 @@
+"""The real game as a screen reader meets it over AT-SPI, on a private X server
+and private buses that the test starts itself."""
+
+import os
+import sys
+import time
+import unittest
+
+from session import Game, Screen, Session, descendants, find, press
+
+EXECUTABLE = os.environ["BRAWLVEX_EXECUTABLE"]
+OUTPUT_DIR = os.path.join(os.environ.get("BRAWLVEX_E2E_OUTPUT_DIR", "."), "screen-reader")
+
+session = None
+
+
+def setUpModule():
+    global session
+    session = Session(OUTPUT_DIR).__enter__()
+
+
+def tearDownModule():
+    if session:
+        session.stop()
+
+
+def wait_until(condition, limit=5):
+    deadline = time.monotonic() + limit
+    while not condition():
+        if time.monotonic() > deadline:
+            return False
+        time.sleep(0.02)
+    return True
+
+
+def showing(accessible):
+    import pyatspi
+
+    return accessible.getState().contains(pyatspi.STATE_SHOWING)
+
+
+class ScreenReader(unittest.TestCase):
+    def setUp(self):
+        from gi.repository import Atspi
+
+        # An action that waits for a window to close gets no answer within this.
+        Atspi.set_timeout(5000, 15000)
+        self.game = Game(session, EXECUTABLE, log_name=self.id().rsplit(".", 1)[-1])
+        self.addCleanup(self.game.stop)
+        self.game.application()
+
+    def enter_game(self, name="Aria"):
+        """Types the name and presses "On To The Game!", all over the bus."""
+        startup = self.game.window("Information Center")
+        find(startup, role="text").queryEditableText().setTextContents(name)
+        self.assertTrue(press(find(startup, role="push button", name="On To The Game!")))
+        return self.game.window("Brawlvex")
+
+    def test_the_name_box_is_announced_by_its_prompt(self):
+        import pyatspi
+
+        startup = self.game.window("Information Center")
+        box = find(startup, role="text")
+        self.assertIsNotNone(box, "no text box in the start-up window")
+        self.assertEqual(box.name, "Enter Your Character's Name")
+        labelled_by = [relation.getTarget(0).name for relation in box.getRelationSet()
+                       if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY]
+        self.assertEqual(labelled_by, ["Enter Your Character's Name"])
+
+    def test_the_pictures_say_which_enemy_is_shown(self):
+        main = self.enter_game()
+        pictures = {picture.name: picture for picture in
+                    (node for node in descendants(main) if node.getRoleName() == "image")}
+        self.assertEqual(sorted(pictures), sorted(["Lion", "Orc", "Fire Devil", "Dragon", "Demon",
+                                                   "Portrait"]))
+        shown = lambda: sorted(name for name, picture in pictures.items() if showing(picture))
+        self.assertEqual(shown(), ["Lion", "Portrait"])
+
+        # Enemy > Select Enemy > Dragon, chosen over the bus.
+        self.assertTrue(press(find(main, role="menu item", name="Dragon")))
+        self.assertTrue(wait_until(lambda: shown() == ["Dragon", "Portrait"]), shown())
+
+    def test_help_and_about_answer_at_once_and_keep_the_main_window_waiting(self):
+        import pyatspi
+        from gi.repository import GLib
+
+        main = self.enter_game()
+        screen = Screen(session.display)
+        self.addCleanup(screen.close)
+        counter = find(main, role="label", name="Counter")
+        # The training button's left end, which neither window covers.
+        button = find(main, role="push button", name="Click to Train")
+        box = button.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        train = (box.x + 8, box.y + box.height // 2)
+        for item, title in (("Help", "Help"), ("About", "About")):
+            with self.subTest(item):
+                menu_item = [node for node in descendants(main)
+                             if node.getRoleName() == "menu item" and node.name == item][-1]
+                # The answer comes while the window is open: nothing has closed it.
+                try:
+                    self.assertTrue(press(menu_item))
+                except GLib.Error as error:
+                    self.fail(f"pressing {item} got no answer while its window was open: "
+                              f"{error.message}")
+                window = self.game.window(title)
+                self.assertIn(title, [w.name for w in self.game.windows()])
+
+                # A real click on the training button does nothing meanwhile.
+                screen.click(*train)
+                back = find(window, role="push button", name="Back!")
+                self.assertEqual(counter.name, "Counter")
+
+                self.assertTrue(press(back))
+                self.assertTrue(wait_until(lambda: [w.name for w in self.game.windows()] == ["Brawlvex"]),
+                                [w.name for w in self.game.windows()])
+                screen.click(*train)
+                self.assertTrue(wait_until(lambda: counter.name == "1"),
+                                f"the main window takes input again: {counter.name!r}")
+                # Back to the opening count for the next window.
+                self.assertTrue(press(find(main, role="menu item", name="Restart")))
+                self.assertTrue(wait_until(lambda: counter.name == "Counter"))
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1], verbosity=2)

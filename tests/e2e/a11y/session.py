@@ -1,0 +1,380 @@
+"""The real game as an assistive tool meets it: a private X server, a private
+session bus and the accessibility bus with its registry, all started here and
+stopped with the session, and the game reached over AT-SPI.
+
+pyatspi needs the buses before its first call, so a process holds one session.
+"""
+
+import ctypes
+import os
+import select
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+import warnings
+
+# Debian puts the launcher here; it starts the accessibility bus and, through
+# it, the registry.
+BUS_LAUNCHERS = ("/usr/libexec/at-spi-bus-launcher", "/usr/lib/at-spi2-core/at-spi-bus-launcher")
+
+# The 16-bit range of the game's counters.
+SHORT_MIN, SHORT_MAX = -32768, 32767
+
+
+class SessionError(Exception):
+    """Something the session needs could not be started."""
+
+
+def _end_with_parent():
+    """Run in a child before it starts: it gets SIGTERM when the test dies, however
+    the test dies, so nothing outlives it (the launcher then stops its own bus,
+    and the registry leaves with that bus)."""
+    PR_SET_PDEATHSIG = 1
+    ctypes.CDLL(None, use_errno=True).prctl(PR_SET_PDEATHSIG, signal.SIGTERM)
+
+
+def _quiet_bindings():
+    """pyatspi calls parts of libatspi that it marks as deprecated itself."""
+    import gi
+
+    gi.require_version("Atspi", "2.0")
+    warnings.filterwarnings("ignore", category=DeprecationWarning, module="pyatspi")
+    warnings.filterwarnings("ignore", category=ImportWarning)
+
+
+def _read_line(pipe, limit, what):
+    """One line from a child's pipe, or SessionError once `limit` seconds pass."""
+    deadline = time.monotonic() + limit
+    data = b""
+    while not data.endswith(b"\n"):
+        left = deadline - time.monotonic()
+        if left <= 0 or not select.select([pipe], [], [], left)[0]:
+            raise SessionError(f"{what} did not answer within {limit} s")
+        chunk = os.read(pipe, 4096)
+        if not chunk:
+            raise SessionError(f"{what} ended before it answered")
+        data += chunk
+    return data.decode().strip()
+
+
+class Session:
+    """Xvfb, a session bus and the accessibility bus. Use as a context manager."""
+
+    def __init__(self, log_dir):
+        self.log_dir = log_dir
+        os.makedirs(log_dir, exist_ok=True)
+        self._children = []
+        self.display = None
+        self.session_bus = None
+        self.accessibility_bus = None
+        self.runtime_dir = None
+
+    def __enter__(self):
+        try:
+            self._start()
+        except BaseException:
+            self.stop()
+            raise
+        return self
+
+    def __exit__(self, *exc):
+        self.stop()
+
+    def _spawn(self, argv, what, **kwargs):
+        if shutil.which(argv[0]) is None and not os.access(argv[0], os.X_OK):
+            raise SessionError(f"{argv[0]} is missing (scripts/deps.sh installs it)")
+        log = open(os.path.join(self.log_dir, what + ".log"), "ab")
+        child = subprocess.Popen(argv, stdin=subprocess.DEVNULL, stderr=log,
+                                 preexec_fn=_end_with_parent, **kwargs)
+        log.close()
+        self._children.append(child)
+        return child
+
+    def _start(self):
+        _quiet_bindings()
+        # The accessibility bus puts its socket here, apart from other sessions'.
+        self.runtime_dir = tempfile.mkdtemp(prefix="brawlvex-a11y-")
+        # Xvfb picks a free display itself and writes its number once it
+        # accepts connections.
+        read, write = os.pipe()
+        self._spawn(["Xvfb", "-displayfd", str(write), "-nolisten", "tcp", "-screen", "0",
+                     "1024x768x24", "-dpi", "96"], "xvfb", pass_fds=(write,), stdout=subprocess.DEVNULL)
+        os.close(write)
+        try:
+            self.display = ":" + _read_line(read, 10, "Xvfb")
+        finally:
+            os.close(read)
+
+        read, write = os.pipe()
+        self._spawn(["dbus-daemon", "--session", "--nofork", "--nopidfile",
+                     f"--print-address={write}"], "session-bus", pass_fds=(write,),
+                    stdout=subprocess.DEVNULL)
+        os.close(write)
+        try:
+            self.session_bus = _read_line(read, 10, "the session bus")
+        finally:
+            os.close(read)
+
+        launcher = next((path for path in BUS_LAUNCHERS if os.access(path, os.X_OK)), None)
+        if launcher is None:
+            raise SessionError("at-spi-bus-launcher is missing (scripts/deps.sh installs at-spi2-core)")
+        # As on a desktop, the bus's address is then on the session bus and on the
+        # X root window.
+        env = dict(os.environ, DISPLAY=self.display, DBUS_SESSION_BUS_ADDRESS=self.session_bus,
+                   XDG_RUNTIME_DIR=self.runtime_dir)
+        self._spawn([launcher, "--launch-immediately"], "accessibility-bus", env=env,
+                    stdout=subprocess.DEVNULL)
+        self.accessibility_bus = self._ask_accessibility_bus()
+
+        # For this process's own AT-SPI client (libatspi reads these).
+        os.environ.update(DISPLAY=self.display, DBUS_SESSION_BUS_ADDRESS=self.session_bus,
+                          AT_SPI_BUS_ADDRESS=self.accessibility_bus, XDG_RUNTIME_DIR=self.runtime_dir)
+        os.environ.pop("WAYLAND_DISPLAY", None)
+
+    def _ask_accessibility_bus(self):
+        """The accessibility bus's address, as a desktop's programs ask for it."""
+        from gi.repository import Gio, GLib
+
+        flags = (Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
+                 | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION)
+        bus = Gio.DBusConnection.new_for_address_sync(self.session_bus, flags, None, None)
+        deadline = time.monotonic() + 10
+        try:
+            while True:
+                try:
+                    reply = bus.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress",
+                                          None, GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, 5000,
+                                          None)
+                    return reply.unpack()[0]
+                except GLib.Error as error:
+                    if time.monotonic() > deadline:
+                        raise SessionError(f"the accessibility bus did not start: {error.message}")
+                    time.sleep(0.1)
+        finally:
+            bus.close_sync(None)
+
+    def game_environment(self):
+        """What the game needs to run here with its accessibility always on."""
+        env = dict(os.environ, DISPLAY=self.display, DBUS_SESSION_BUS_ADDRESS=self.session_bus,
+                   QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        # Given the accessibility bus's address outright, Qt 6.4 connects before
+        # its bridge listens for being switched on, and never registers the
+        # game: it must find the bus as on a desktop.
+        for name in ("WAYLAND_DISPLAY", "AT_SPI_BUS_ADDRESS"):
+            env.pop(name, None)
+        return env
+
+    def stop(self):
+        for child in reversed(self._children):
+            if child.poll() is None:
+                child.terminate()
+                try:
+                    child.wait(5)
+                except subprocess.TimeoutExpired:
+                    child.kill()
+                    child.wait()
+        self._children.clear()
+        if self.runtime_dir:
+            shutil.rmtree(self.runtime_dir, ignore_errors=True)
+            self.runtime_dir = None
+
+
+class Game:
+    """The game on a session, with its AT-SPI application. Use as a context manager."""
+
+    def __init__(self, session, executable, log_name="brawlvex"):
+        self.session = session
+        log = open(os.path.join(session.log_dir, log_name + ".log"), "ab")
+        self.process = subprocess.Popen([executable], env=session.game_environment(),
+                                        stdin=subprocess.DEVNULL, stdout=log, stderr=log,
+                                        preexec_fn=_end_with_parent)
+        log.close()
+        self.log = os.path.join(session.log_dir, log_name + ".log")
+        self.app = None
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.stop()
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+            try:
+                self.process.wait(5)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+
+    def alive(self):
+        return self.process.poll() is None
+
+    def application(self, limit=10):
+        """The game's AT-SPI application once it has registered."""
+        import pyatspi
+        from gi.repository import Atspi
+
+        deadline = time.monotonic() + limit
+        while self.app is None:
+            desktop = pyatspi.Registry.getDesktop(0)
+            for i in range(desktop.childCount):
+                app = desktop.getChildAtIndex(i)
+                try:
+                    if app is not None and app.get_process_id() == self.process.pid:
+                        # Read afresh every time: this client runs no event loop
+                        # that would keep a cache current.
+                        app.set_cache_mask(Atspi.Cache.NONE)
+                        self.app = app
+                except Exception:  # an application leaving while listed
+                    continue
+            if self.app is None:
+                if not self.alive():
+                    raise SessionError(f"the game ended with status {self.process.returncode}; "
+                                       f"see {self.log}")
+                if time.monotonic() > deadline:
+                    raise SessionError(f"the game did not appear on the accessibility bus within "
+                                       f"{limit} s; see {self.log}")
+                time.sleep(0.1)
+        return self.app
+
+    def window(self, title, limit=10):
+        """The shown top-level window with this title, waiting for it."""
+        deadline = time.monotonic() + limit
+        while True:
+            found = [w for w in self.windows() if w.name == title]
+            if found:
+                return found[0]
+            if time.monotonic() > deadline:
+                raise AssertionError(f"no window {title!r} within {limit} s; shown: "
+                                     f"{[w.name for w in self.windows()]}")
+            time.sleep(0.05)
+
+    def windows(self):
+        app = self.application()
+        shown = (app.getChildAtIndex(i) for i in range(app.childCount))
+        return [window for window in shown if window is not None]
+
+
+def descendants(root):
+    """Every accessible below `root`, breadth first."""
+    queue = [root]
+    while queue:
+        node = queue.pop(0)
+        for i in range(node.childCount):
+            child = node.getChildAtIndex(i)
+            if child is not None:
+                yield child
+                queue.append(child)
+
+
+def find(root, role=None, name=None, description=None):
+    """The first accessible below `root` that matches, or None."""
+    for node in descendants(root):
+        if role is not None and node.getRoleName() != role:
+            continue
+        if name is not None and node.name != name:
+            continue
+        if description is not None and node.description != description:
+            continue
+        return node
+    return None
+
+
+def press(accessible):
+    """Runs the accessible's first action, as an assistive tool does."""
+    action = accessible.queryAction()
+    return action.doAction(0)
+
+
+def centre(accessible):
+    """The accessible's centre on the screen."""
+    import pyatspi
+
+    box = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return box.x + box.width // 2, box.y + box.height // 2
+
+
+def whole_number(text):
+    """The number a label shows, when it is a whole number in the 16-bit range."""
+    if not text or not (text.isdigit() or (text[0] == "-" and text[1:].isdigit())):
+        return None
+    if not text.isascii():
+        return None
+    value = int(text)
+    return value if SHORT_MIN <= value <= SHORT_MAX else None
+
+
+class Screen:
+    """Real input through the X server's XTEST extension, and the windows it shows."""
+
+    def __init__(self, display):
+        from Xlib import X, XK, display as xdisplay, error
+        from Xlib.ext import xtest
+
+        self._X, self._XK, self._xtest, self._error = X, XK, xtest, error
+        self.connection = xdisplay.Display(display)
+        if not self.connection.has_extension("XTEST"):
+            raise SessionError("the X server has no XTEST extension")
+        self.root = self.connection.screen().root
+        self._alt = self._keycode("Alt_L")
+
+    def close(self):
+        self.connection.close()
+
+    def _keycode(self, name):
+        code = self.connection.keysym_to_keycode(self._XK.string_to_keysym(name))
+        if not code:
+            raise SessionError(f"no key {name!r} on the X server's keyboard")
+        return code
+
+    def _fake(self, kind, detail=0, **where):
+        self._xtest.fake_input(self.connection, kind, detail, **where)
+
+    def click(self, x, y, button=1):
+        """Moves the pointer to (x, y) and presses and releases `button` there."""
+        X = self._X
+        self._fake(X.MotionNotify, x=x, y=y)
+        self._fake(X.ButtonPress, button)
+        self._fake(X.ButtonRelease, button)
+        self.connection.sync()
+
+    def key(self, name, alt=False):
+        """Presses and releases a key named by its keysym ("space", "Return", "f"),
+        with Alt held when `alt`."""
+        X = self._X
+        code = self._keycode(name)
+        if alt:
+            self._fake(X.KeyPress, self._alt)
+        self._fake(X.KeyPress, code)
+        self._fake(X.KeyRelease, code)
+        if alt:
+            self._fake(X.KeyRelease, self._alt)
+        self.connection.sync()
+
+    def windows(self, pid):
+        """The shown top-level windows of the process `pid`, as (title, rectangle,
+        override_redirect); with no window manager they are the root's children."""
+        X = self._X
+        pid_atom = self.connection.intern_atom("_NET_WM_PID")
+        name_atom = self.connection.intern_atom("_NET_WM_NAME")
+        utf8 = self.connection.intern_atom("UTF8_STRING")
+        shown = []
+        for window in self.root.query_tree().children:
+            try:
+                attributes = window.get_attributes()
+                if attributes.map_state != X.IsViewable:
+                    continue
+                owner = window.get_full_property(pid_atom, X.AnyPropertyType)
+                if owner is None or owner.value[0] != pid:
+                    continue
+                title = window.get_full_property(name_atom, utf8)
+                title = title.value.decode() if title is not None else (window.get_wm_name() or "")
+                geometry = window.get_geometry()
+            except self._error.XError:  # destroyed since the tree was read
+                continue
+            shown.append((title, (geometry.x, geometry.y, geometry.width, geometry.height),
+                          bool(attributes.override_redirect)))
+        return shown
