@@ -15,6 +15,7 @@ packages=(
     libglib2.0-bin        # gio launch, to start the game from its launcher entry
     x11-utils             # xprop, to read the window's WM_CLASS
     xauth                 # xvfb-run
+    qt6ct                 # a desktop's dark colour scheme, for the real-program test
 )
 
 missing=()
