@@ -32,12 +32,19 @@ void ConfigureApplication(QApplication& app) {
     auto* style = new ButtonStyle;
     QApplication::setStyle(style);  // the application takes it
     QApplication::setPalette(PinnedPalette(*style));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/brawlvex.ico")));
+    QApplication::setWindowIcon(GameIcon());
     // Ties the windows to the launcher entry; on Wayland it is the app id.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.brawlvex.Brawlvex"));
     // The start-up window is discarded before the main window first shows, which
     // must not read as the last window closing.
     app.setQuitOnLastWindowClosed(false);
+}
+
+QIcon GameIcon() {
+    // Both sizes, whatever the screens: window managers also show the icon larger.
+    QIcon icon(QStringLiteral(":/brawlvex.ico"));
+    icon.addFile(QStringLiteral(":/brawlvex@2x.ico"));
+    return icon;
 }
 
 }  // namespace brawlvex

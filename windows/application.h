@@ -1,6 +1,7 @@
 #pragma once
 
 class QApplication;
+class QIcon;
 
 namespace brawlvex {
 
@@ -8,5 +9,8 @@ namespace brawlvex {
 // style and palette, so the windows show their designed colours on every
 // desktop; the icon; and that the windows themselves decide when the run ends.
 void ConfigureApplication(QApplication& app);
+
+// The window icon, at 32 x 32 and 64 x 64.
+QIcon GameIcon();
 
 }  // namespace brawlvex
