@@ -6,7 +6,7 @@
 namespace brawlvex {
 
 // The game's counters, in the order the game has always declared them.
-// Every number is 16-bit signed; see saturating.h for what happens at the limits.
+// Every number is 16-bit signed; conversions.h says what happens at the limits.
 struct GameState {
     std::int16_t continues = 0;
     std::int16_t enemyState = 0;  // 0 alive, 2 just killed (inside one rule), 1 dead and rewarded

@@ -15,10 +15,11 @@ packages=(
     libglib2.0-bin        # gio launch, to start the game from its launcher entry
     x11-utils             # xprop, to read the window's WM_CLASS
     xauth                 # xvfb-run
-    dbus-daemon        # a private session bus for the accessibility tests
-    at-spi2-core       # the accessibility bus and its registry
-    python3-pyatspi    # the accessibility tests' client
-    python3-xlib       # real input and the window list for the monkey
+    dbus-daemon           # a private session bus for the accessibility tests
+    at-spi2-core          # the accessibility bus and its registry
+    python3-pyatspi       # the accessibility tests' client
+    python3-xlib          # real input and the window list for the monkey
+    qt6ct                 # a desktop's dark colour scheme, for the real-program test
 )
 
 missing=()

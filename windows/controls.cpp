@@ -1,8 +1,9 @@
 #include "controls.h"
 
+#include <QIcon>
+#include <QImageReader>
 #include <QLabel>
 #include <QPalette>
-#include <QPixmap>
 #include <QPushButton>
 
 #include "fonts.h"
@@ -85,7 +86,11 @@ QLabel* Picture(QWidget* parent, const char* name, const QString& resource, QPoi
     picture->setObjectName(QString::fromLatin1(name));
     picture->setTextFormat(Qt::PlainText);
     picture->setFocusPolicy(Qt::NoFocus);
-    picture->setPixmap(QPixmap(resource));
+    // Qt's @2x lookup: the icon also holds the twice-as-dense file beside the
+    // picture when a screen is dense enough, and hands out the one that suits
+    // this screen, still shown at the picture's own size.
+    const QIcon picked(resource);
+    picture->setPixmap(picked.pixmap(QImageReader(resource).size(), picture->devicePixelRatioF()));
     picture->move(place);
     picture->adjustSize();
     return picture;

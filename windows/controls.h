@@ -56,7 +56,8 @@ void SetLabelText(QLabel* label, const QString& text);
 QPushButton* Button(QWidget* parent, const char* name, const QString& caption, QRect rect,
                     const Look& look = Plain());
 
-// A picture at its natural size.
+// A picture at its natural size, drawn from the denser @2x file where the
+// screen's pixel ratio calls for it.
 QLabel* Picture(QWidget* parent, const char* name, const QString& resource, QPoint place);
 
 }  // namespace brawlvex

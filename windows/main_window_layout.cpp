@@ -4,10 +4,12 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "application.h"
 #include "controls.h"
 #include "figure_widget.h"
 #include "fonts.h"
 #include "main_window.h"
+#include "placement.h"
 #include "twips.h"
 
 namespace brawlvex {
@@ -66,7 +68,7 @@ const QColor kMoveFace(0x80FFFF);
 void MainWindow::buildWindow() {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Brawlvex"));
-    setWindowIcon(QIcon(QStringLiteral(":/brawlvex.ico")));
+    setWindowIcon(GameIcon());
     // A fixed single border: a title bar, the system menu and the close box only.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -90,7 +92,7 @@ void MainWindow::buildWindow() {
     // The designed place is the client area's, below the menu bar.
     const int menuHeight = menuBar()->sizeHint().height();
     setFixedSize(kClientArea.width(), kClientArea.height() + menuHeight);
-    setGeometry(QRect(kClientOnScreen - QPoint(0, menuHeight), size()));
+    setGeometry(KeptOnScreen(QRect(kClientOnScreen - QPoint(0, menuHeight), size())));
 }
 
 void MainWindow::buildControls(QWidget* client) {

@@ -180,7 +180,8 @@ TEST_P(DifficultyChangeTest, HealsRefillsAndSetsTheEnemysHealth) {
     expected.state.sacsLeft = 2;
     expected.surface.head = HeadColour::Red;
     expected.display.battle = c.battle;
-    expected.display.lblskills = kBoredomLine;
+    expected.display.lblskills =
+        "Just for running this program you automaticaly start at level 1 of boredom";
     expected.display.eHealth = c.eHealth;
     expected.state.enemyState = c.enemyStateAfter;
 

@@ -28,15 +28,29 @@ TEST(StartGame, SetsTheStartValuesAndSelectsTheLion) {
     expected.enemyName = "Lion";
     EXPECT_EQ(game.state, expected);
 
-    Display display;  // opening captions
-    display.lblname = "Hero";
-    EXPECT_EQ(game.display, display);
-    EXPECT_EQ(game.display.lblpot, "2");
-    EXPECT_EQ(game.display.lblspot, "1");
+    // Every label keeps its opening caption but the name.
+    const std::pair<std::string Display::*, const char*> captions[] = {
+        {&Display::yHealth, "500"},
+        {&Display::eHealth, "500"},
+        {&Display::lblExp, "0"},
+        {&Display::lblLevel, "1"},
+        {&Display::lblpot, "2"},
+        {&Display::lblspot, "1"},
+        {&Display::lblpu, "0"},
+        {&Display::lblarmor, "0"},
+        {&Display::lblweapon, "0"},
+        {&Display::battle, "Battle Log"},
+        {&Display::lblskills,
+         "Just for running this program you automaticaly start at level 1 of boredom"},
+        {&Display::Label1, "Counter"},
+        {&Display::lblname, "Hero"},
+    };
+    for (const auto& [field, caption] : captions) EXPECT_EQ(game.display.*field, caption);
 
-    EXPECT_EQ(game.surface, Surface{});
     EXPECT_EQ(game.surface.head, HeadColour::Red);
     EXPECT_EQ(game.surface.pictureVisible, (std::array<bool, 5>{true, false, false, false, false}));
+    EXPECT_EQ(game.surface.trainButton, (ButtonLook{3015, 2055, "Click to Train", 24, true, true}))
+        << "the window layout's look until the first click";
 }
 
 TEST(StartGame, CopiesTheNameExactlyAsTyped) {
@@ -103,7 +117,8 @@ TEST(RestartGame, ResetsOnlyWhatItNamesAndKeepsTheRest) {
     expected.state.trainTicks = 0;
     expected.display.battle = "Battle Log";
     expected.display.Label1 = "Counter";
-    expected.display.lblskills = kBoredomLine;
+    expected.display.lblskills =
+        "Just for running this program you automaticaly start at level 1 of boredom";
     expected.state.potions = 3;
     expected.state.kicksLeft = 3;
     expected.state.punchesLeft = 5;

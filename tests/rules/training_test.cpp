@@ -53,21 +53,21 @@ TEST(PollSkill, RewritesTheSkillLineOnEveryTick) {
 
 TEST(Train, CountsClicksAndAlternatesTheButtonLook) {
     Game game = StartedGame();
-    EXPECT_EQ(game.surface.trainButton, LayoutTrainLook());
+    // Width and height in twips, caption, font size, bold, italic.
+    const ButtonLook layout{3015, 2055, "Click to Train", 24, true, true};
+    const ButtonLook large{3000, 2000, "Click to Train", 24, true, true};
+    const ButtonLook small{2000, 1000, "Click to train", 8, false, false};
+    EXPECT_EQ(game.surface.trainButton, layout);
     const struct {
         const char* label;
         ButtonLook look;
-    } afterClick[] = {
-        {"1", LargeTrainLook()}, {"2", SmallTrainLook()}, {"3", LargeTrainLook()}, {"4", SmallTrainLook()},
-    };
+    } afterClick[] = {{"1", large}, {"2", small}, {"3", large}, {"4", small}, {"5", large}};
     for (const auto& c : afterClick) {
         Train(game);
         EXPECT_EQ(game.display.Label1, c.label);
-        EXPECT_EQ(game.surface.trainButton, c.look);
+        EXPECT_EQ(game.surface.trainButton, c.look) << "after click " << c.label;
     }
-    EXPECT_EQ(game.state.trainTicks, 12);
-    EXPECT_EQ(SmallTrainLook().caption, "Click to train");
-    EXPECT_EQ(LargeTrainLook().caption, "Click to Train");
+    EXPECT_EQ(game.state.trainTicks, 15);
 }
 
 TEST(Train, StopsCountingWhereTheCounterIsFull) {

@@ -8,7 +8,6 @@
 #include "fonts.h"
 #include "help_window.h"
 #include "startup_window.h"
-#include "surface.h"
 #include "window_support.h"
 
 namespace brawlvex::testing {
@@ -44,7 +43,8 @@ void ExpectTextsFit(const QWidget& window, std::initializer_list<Designed> contr
 TEST(DesignedTexts, FitInTheMainWindow) {
     OpenGame game;
     game.game().display.lblname = "Your Health";
-    game.game().display.lblskills = kBoredomLine;
+    game.game().display.lblskills =
+        "Just for running this program you automaticaly start at level 1 of boredom";
     game.window.render();
     ExpectTextsFit(game.window, {
         {"Command1", {201, 137}}, {"Label1", {67, 20}},   {"lblname", {68, 13}},
@@ -61,11 +61,21 @@ TEST(DesignedTexts, FitInTheMainWindow) {
 }
 
 TEST(DesignedTexts, TheTrainingButtonsLooksFitTheirSizes) {
-    for (const ButtonLook& look : {LargeTrainLook(), SmallTrainLook()}) {
-        const QFontMetrics metrics(GameFont(look.fontSize, look.bold, look.italic));
-        const QSize needed = metrics.size(0, QString::fromStdString(look.caption));
-        EXPECT_LE(needed.width(), look.width / 15) << look.caption;
-        EXPECT_LE(needed.height(), look.height / 15) << look.caption;
+    const struct {
+        const char* caption;
+        QSize size;  // pixels at 96 dpi
+        double points;
+        bool bold;
+        bool italic;
+    } looks[] = {
+        {"Click to Train", {200, 133}, 24, true, true},  // 3000 x 2000 twips
+        {"Click to train", {133, 67}, 8, false, false},  // 2000 x 1000 twips
+    };
+    for (const auto& look : looks) {
+        const QFontMetrics metrics(GameFont(look.points, look.bold, look.italic));
+        const QSize needed = metrics.size(0, QString::fromLatin1(look.caption));
+        EXPECT_LE(needed.width(), look.size.width()) << look.caption;
+        EXPECT_LE(needed.height(), look.size.height()) << look.caption;
     }
 }
 

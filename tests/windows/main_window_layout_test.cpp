@@ -77,9 +77,11 @@ TEST_F(MainWindowOpening, FrameIsFixedAndTitledWithTheClientAreaBelowTheMenuBar)
     MainWindow& window = game.window;
     EXPECT_EQ(window.objectName(), "frmMain");
     EXPECT_EQ(window.windowTitle(), "Brawlvex");
-    EXPECT_TRUE(window.windowIcon().availableSizes().contains(QSize(32, 32)));
-    EXPECT_TRUE(QApplication::windowIcon().availableSizes().contains(QSize(32, 32)))
-        << "also the application's icon";
+    for (const QSize size : {QSize(32, 32), QSize(64, 64)}) {
+        EXPECT_TRUE(window.windowIcon().availableSizes().contains(size)) << size.width();
+        EXPECT_TRUE(QApplication::windowIcon().availableSizes().contains(size))
+            << "also the application's icon, " << size.width();
+    }
 
     QWidget* client = window.centralWidget();
     EXPECT_EQ(client->size(), QSize(556, 448));

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QRect>
+
+namespace brawlvex {
+
+// A window's rectangle moved only as far as needed to lie wholly inside `area`;
+// unmoved when it already does. One larger than the area keeps its top-left
+// corner in the area, so its title and menus stay within reach.
+QRect FitInside(const QRect& window, const QRect& area);
+
+// A window's designed place on the screen, kept where the window fits on the
+// screen there and moved into that screen's available area where it does not,
+// as on a small screen scaled up for high density.
+QRect KeptOnScreen(const QRect& designed);
+
+}  // namespace brawlvex
