@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds and runs every test: the release build, then the rules again under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# Builds and runs every test: the release build, then all of it again under
+# AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -31,31 +31,20 @@ session_fail() {
     return 1
 }
 
-# The first free display from :91 up. -displayfd makes the server write its
-# number once it accepts connections, and exit when the display is taken.
+# Given -displayfd and no display, Xvfb takes the first free display itself and
+# writes its number once it accepts connections; it exits if it cannot start.
 session_start_server() {
     command -v Xvfb >/dev/null || session_fail "Xvfb is missing (scripts/deps.sh installs it)" || return
     command -v xdotool >/dev/null || session_fail "xdotool is missing (scripts/deps.sh installs it)" || return
     SESSION_DIR=$(mktemp -d "${TMPDIR:-/tmp}/brawlvex-session.XXXXXX")
-    local number tries
-    for number in $(seq 91 139); do
-        : >"$SESSION_DIR/displayfd"
-        Xvfb ":$number" -nolisten tcp -screen 0 1024x768x24 -dpi 96 -displayfd 3 \
-            3>"$SESSION_DIR/displayfd" 2>>"$SESSION_DIR/xvfb.log" &
-        SESSION_SERVER_PID=$!
-        for ((tries = 0; tries < 100; tries++)); do
-            if [[ -s $SESSION_DIR/displayfd ]]; then
-                export DISPLAY=":$number"
-                return 0
-            fi
-            kill -0 "$SESSION_SERVER_PID" 2>/dev/null || break
-            sleep 0.1
-        done
-        kill "$SESSION_SERVER_PID" 2>/dev/null || true
-        wait "$SESSION_SERVER_PID" 2>/dev/null || true
-        unset SESSION_SERVER_PID
-    done
-    session_fail "no Xvfb could be started on :91 to :139"
+    mkfifo "$SESSION_DIR/display"
+    Xvfb -nolisten tcp -screen 0 1024x768x24 -dpi 96 -displayfd 3 \
+        3>"$SESSION_DIR/display" 2>>"$SESSION_DIR/xvfb.log" &
+    SESSION_SERVER_PID=$!
+    local number=
+    read -r -t 10 number <"$SESSION_DIR/display" || true
+    [[ -n $number ]] || session_fail "Xvfb did not start within 10 s" || return
+    export DISPLAY=":$number"
 }
 
 session_geometry() {

@@ -1,20 +1,15 @@
 #include "x_session.h"
 
-#include <fcntl.h>
-#include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
 #include <algorithm>
-#include <cerrno>
-#include <cstdlib>
-#include <cstring>
-#include <sstream>
-#include <thread>
-
-extern char** environ;
+#include <limits>
 
 namespace brawlvex::e2e {
 
@@ -22,165 +17,111 @@ using namespace std::chrono_literals;
 
 namespace {
 
-std::vector<char*> Pointers(std::vector<std::string>& strings) {
-    std::vector<char*> pointers;
-    for (std::string& s : strings) pointers.push_back(s.data());
-    pointers.push_back(nullptr);
-    return pointers;
-}
-
-int Remaining(Clock::time_point deadline) {
+// What is left of a deadline, for QProcess's waitFor functions (where -1 would
+// mean no limit at all).
+int MillisecondsUntil(Clock::time_point deadline) {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-    return static_cast<int>(std::clamp<long long>(left.count(), 0, 1000));
+    return static_cast<int>(std::clamp<long long>(left.count(), 0, std::numeric_limits<int>::max()));
 }
 
 }  // namespace
 
 Child::Child(const std::vector<std::string>& argv, const std::vector<std::string>& env,
-             const std::string& log, bool captureOutput) {
-    std::string path = argv.empty() ? std::string() : FindOnPath(argv.front());
+             const std::string& log, bool captureOutput)
+    : process_(std::make_unique<QProcess>()), captured_(captureOutput) {
+    const std::string path = argv.empty() ? std::string() : FindOnPath(argv.front());
     if (path.empty()) return;
-    // Everything the child needs is prepared before the fork: after it, the
-    // child may only make async-signal-safe calls.
-    std::vector<std::string> args = argv;
-    std::vector<std::string> vars = env;
-    std::vector<char*> argp = Pointers(args);
-    std::vector<char*> envp = Pointers(vars);
-    const int logFd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-    int pipeFds[2] = {-1, -1};
-    if (logFd < 0 || (captureOutput && ::pipe2(pipeFds, O_CLOEXEC) != 0)) {
-        if (logFd >= 0) ::close(logFd);
-        return;
-    }
-    const pid_t parent = ::getpid();
-    const pid_t pid = ::fork();
-    if (pid == 0) {
+    QStringList arguments;
+    for (auto arg = argv.begin() + 1; arg != argv.end(); ++arg) arguments << QString::fromStdString(*arg);
+    QStringList environment;
+    for (const std::string& var : env) environment << QString::fromStdString(var);
+    const QString logFile = QString::fromStdString(log);
+
+    process_->setProgram(QString::fromStdString(path));
+    process_->setArguments(arguments);
+    process_->setEnvironment(environment);
+    process_->setStandardInputFile(QProcess::nullDevice());
+    if (!captureOutput) process_->setStandardOutputFile(logFile, QIODevice::Append);
+    process_->setStandardErrorFile(logFile, QIODevice::Append);
+    // QProcess kills its child only when the QProcess is destroyed; a test that
+    // crashes or is killed never gets there, so the kernel ends the child then.
+    process_->setChildProcessModifier([parent = ::getpid()] {
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-        if (::getppid() != parent) ::_exit(127);
-        const int nullFd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
-        ::dup2(nullFd, 0);
-        ::dup2(captureOutput ? pipeFds[1] : logFd, 1);
-        ::dup2(logFd, 2);
-        ::execve(path.c_str(), argp.data(), envp.data());
-        ::_exit(127);
-    }
-    ::close(logFd);
-    if (captureOutput) {
-        ::close(pipeFds[1]);
-        if (pid > 0) {
-            output_ = pipeFds[0];
-        } else {
-            ::close(pipeFds[0]);
-        }
-    }
-    pid_ = pid;
+        if (::getppid() != parent) ::_exit(127);  // the test died before the line above
+    });
+    process_->start();
+    if (process_->waitForStarted()) pid_ = static_cast<pid_t>(process_->processId());
 }
 
-Child::~Child() {
-    stop();
-    if (output_ >= 0) ::close(output_);
-}
-
-bool Child::fill(Clock::time_point deadline) {
-    if (output_ < 0) return false;
-    do {
-        pollfd fd{output_, POLLIN, 0};
-        const int ready = ::poll(&fd, 1, Remaining(deadline));
-        if (ready < 0 && errno == EINTR) continue;
-        if (ready < 0) return false;
-        if (ready == 0) continue;
-        char buffer[4096];
-        const ssize_t got = ::read(output_, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) {
-            ::close(output_);
-            output_ = -1;
-            return false;
-        }
-        pending_.append(buffer, static_cast<std::size_t>(got));
-        return true;
-    } while (Clock::now() < deadline);
-    return false;
-}
+Child::~Child() { stop(); }
 
 std::optional<std::string> Child::readLine(Clock::time_point deadline) {
-    for (;;) {
-        const std::size_t end = pending_.find('\n');
-        if (end != std::string::npos) {
-            std::string line = pending_.substr(0, end);
-            pending_.erase(0, end + 1);
-            return line;
-        }
-        if (!fill(deadline)) return std::nullopt;
+    if (!started()) return std::nullopt;
+    while (!process_->canReadLine()) {
+        if (!process_->waitForReadyRead(MillisecondsUntil(deadline))) return std::nullopt;
     }
+    QByteArray line = process_->readLine();
+    line.chop(1);
+    return line.toStdString();
 }
 
 bool Child::readAll(Clock::time_point deadline, std::string& output) {
-    while (output_ >= 0 && Clock::now() < deadline) fill(deadline);
-    output = std::move(pending_);
-    pending_.clear();
-    return output_ < 0;
+    // The output ends when the process does.
+    const bool ended = !captured_ || wait(deadline).has_value();
+    output = started() ? process_->readAllStandardOutput().toStdString() : std::string();
+    return ended;
 }
 
 std::optional<int> Child::wait(Clock::time_point deadline) {
-    if (status_ || pid_ <= 0) return status_;
-    for (;;) {
-        int raw = 0;
-        const pid_t done = ::waitpid(pid_, &raw, WNOHANG);
-        if (done == pid_) {
-            status_ = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
-            return status_;
-        }
-        if (done < 0 && errno != EINTR) return std::nullopt;
-        if (Clock::now() >= deadline) return std::nullopt;
-        std::this_thread::sleep_for(5ms);
-    }
+    if (!started()) return std::nullopt;
+    if (process_->state() != QProcess::NotRunning) process_->waitForFinished(MillisecondsUntil(deadline));
+    if (process_->state() != QProcess::NotRunning) return std::nullopt;
+    // A signal's number is the exit code of a crash.
+    return process_->exitStatus() == QProcess::CrashExit ? 128 + process_->exitCode()
+                                                         : process_->exitCode();
 }
 
 void Child::stop() {
-    if (pid_ <= 0 || status_) return;
-    ::kill(pid_, SIGTERM);
-    if (wait(Clock::now() + 2s)) return;
-    ::kill(pid_, SIGKILL);
-    wait(Clock::now() + 5s);
+    if (!started() || process_->state() == QProcess::NotRunning) return;
+    process_->terminate();
+    if (process_->waitForFinished(2000)) return;
+    process_->kill();
+    process_->waitForFinished(5000);
 }
 
 std::string FindOnPath(const std::string& program) {
+    const QString name = QString::fromStdString(program);
     if (program.find('/') != std::string::npos) {
-        return ::access(program.c_str(), X_OK) == 0 ? program : std::string();
+        const QFileInfo file(name);
+        return file.isFile() && file.isExecutable() ? program : std::string();
     }
-    const char* path = std::getenv("PATH");
-    std::istringstream dirs(path ? path : "/usr/bin:/bin");
-    std::string dir;
-    while (std::getline(dirs, dir, ':')) {
-        const std::string candidate = (dir.empty() ? "." : dir) + "/" + program;
-        if (::access(candidate.c_str(), X_OK) == 0) return candidate;
-    }
-    return {};
+    return QStandardPaths::findExecutable(name).toStdString();
 }
 
 std::vector<std::string> Environment(const std::vector<std::string>& changes) {
-    std::vector<std::string> env;
-    for (char** var = environ; *var; ++var) env.emplace_back(*var);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const std::string& change : changes) {
-        const std::string name = change.substr(0, change.find('=') + 1);
-        std::erase_if(env, [&](const std::string& var) { return var.starts_with(name); });
-        if (change.size() > name.size()) env.push_back(change);
+        const auto eq = change.find('=');
+        const QString name = QString::fromStdString(change.substr(0, eq));
+        const std::string value = eq == std::string::npos ? std::string() : change.substr(eq + 1);
+        if (value.empty()) {
+            environment.remove(name);
+        } else {
+            environment.insert(name, QString::fromStdString(value));
+        }
     }
+    std::vector<std::string> env;
+    for (const QString& var : environment.toStringList()) env.push_back(var.toStdString());
     return env;
 }
 
 CommandResult RunCommand(const std::vector<std::string>& argv, const std::vector<std::string>& env,
                   const std::string& log, std::chrono::milliseconds limit) {
-    const auto deadline = Clock::now() + limit;
     Child child(argv, env, log, true);
     CommandResult result;
     if (!child.started()) return result;
-    child.readAll(deadline, result.output);
-    if (const auto status = child.wait(deadline)) {
-        result.finished = true;
-        result.status = *status;
-    }
+    result.finished = child.readAll(Clock::now() + limit, result.output);
+    if (result.finished) result.status = *child.wait(Clock::now());
     return result;
 }
 
@@ -189,22 +130,18 @@ std::unique_ptr<XServer> XServer::Start(const std::string& log, std::string& err
         error = "Xvfb is not on PATH (scripts/deps.sh installs package xvfb)";
         return nullptr;
     }
-    // -displayfd makes the server write its display number once it accepts
-    // connections; a display already taken makes it exit at once instead.
-    for (int number = 91; number < 140; ++number) {
-        const std::string display = ":" + std::to_string(number);
-        auto server = std::make_unique<Child>(
-            std::vector<std::string>{"Xvfb", display, "-nolisten", "tcp", "-screen", "0",
-                                     "1024x768x24", "-dpi", "96", "-displayfd", "1"},
-            Environment({}), log, true);
-        if (!server->started()) break;
-        const auto ready = server->readLine(Clock::now() + 10s);
-        if (ready && *ready == std::to_string(number)) {
-            return std::unique_ptr<XServer>(new XServer(std::move(server), display));
-        }
+    // Given -displayfd and no display, the server takes the first free display
+    // itself and writes its number once it accepts connections.
+    auto server = std::make_unique<Child>(
+        std::vector<std::string>{"Xvfb", "-nolisten", "tcp", "-screen", "0", "1024x768x24", "-dpi",
+                                 "96", "-displayfd", "1"},
+        Environment({}), log, true);
+    const auto number = server->readLine(Clock::now() + 10s);
+    if (!number || number->empty()) {
+        error = "Xvfb did not start within 10 s; see " + log;
+        return nullptr;
     }
-    error = "no Xvfb could be started on displays :91 to :139; see " + log;
-    return nullptr;
+    return std::unique_ptr<XServer>(new XServer(std::move(server), ":" + *number));
 }
 
 }  // namespace brawlvex::e2e

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+class QProcess;
+
 namespace brawlvex::e2e {
 
 using Clock = std::chrono::steady_clock;
@@ -44,12 +46,9 @@ public:
     void stop();
 
 private:
-    bool fill(Clock::time_point deadline);
-
+    std::unique_ptr<QProcess> process_;
+    bool captured_ = false;
     pid_t pid_ = -1;
-    int output_ = -1;
-    std::string pending_;
-    std::optional<int> status_;
 };
 
 // The full path of a program found on PATH; empty when there is none.
@@ -72,8 +71,8 @@ CommandResult RunCommand(const std::vector<std::string>& argv, const std::vector
 // A private Xvfb, 1024 x 768 x 24 at 96 dpi, listening on no TCP port.
 class XServer {
 public:
-    // Starts on the first free display from :91 up; nothing, with `error` set,
-    // when no server could be started.
+    // Starts on the first free display; nothing, with `error` set, when no
+    // server could be started.
     static std::unique_ptr<XServer> Start(const std::string& log, std::string& error);
 
     const std::string& display() const { return display_; }
