@@ -200,9 +200,16 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::render() {
-    const Display& shown = game_.display;
+    // A label's text is converted only when the rules changed it, so a long
+    // name costs nothing after the first render.
+    const bool first = !shownDisplay_;
+    if (first) shownDisplay_.emplace();
     for (const auto& [label, text] : displayLabels_) {
-        SetLabelText(label, QString::fromStdString(shown.*text));
+        std::string& shown = (*shownDisplay_).*text;
+        const std::string& now = game_.display.*text;
+        if (!first && shown == now) continue;
+        shown = now;
+        SetLabelText(label, QString::fromStdString(now));
     }
     const Surface& surface = game_.surface;
     figureWidget_->showFigure(figure_, surface.head);

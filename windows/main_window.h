@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -97,6 +98,7 @@ private:
     FigureWidget* figureWidget_ = nullptr;
     std::array<QLabel*, kEnemyCount> pictures_{};  // in roster order
     std::vector<std::pair<QLabel*, std::string Display::*>> displayLabels_;
+    std::optional<Display> shownDisplay_;  // as of the last render
     ButtonLook shownTrainLook_;
     QTimer Timer1_;
     QTimer Timer2_;
