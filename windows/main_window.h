@@ -39,6 +39,7 @@ public:
     Game& game() { return game_; }
 
     void render();
+    void renderFigure();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
