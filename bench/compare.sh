@@ -16,13 +16,14 @@
 # times the bare program, start-up and memory at most 1.1 times); exits 1 when
 # a target is missed. Not part of the test suite: machines differ.
 #
-#   bash bench/compare.sh
+#   bash bench/compare.sh [path/to/brawlvex]
 #
-# Builds the game and the bare programs with the bench preset (Release) first.
+# Builds the bare programs, and the game unless a path is given, with the
+# bench preset (Release) first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-readonly rounds=6 clicks_per_round=45 click_delay_ms=20 idle_s=10 startup_runs=7
+readonly rounds=6 clicks_per_round=45 click_delay_ms=20 idle_s=10 startup_runs=11
 # The game's training button, 200 x 133 or 133 x 67 pixels from 16,16 of the
 # client area: a point inside both of its looks.
 readonly click_x=76 click_y=46
@@ -30,7 +31,8 @@ readonly click_x=76 click_y=46
 bash scripts/deps.sh >&2
 cmake --preset bench >&2
 cmake --build --preset bench -j "$(nproc)" --target brawlvex bare_qt first_window >&2
-game=$PWD/build/bench/windows/brawlvex
+game=${1:+$(realpath "$1")}
+game=${game:-$PWD/build/bench/windows/brawlvex}
 bare=$PWD/build/bench/bench/bare_qt
 first_window=$PWD/build/bench/bench/first_window
 
@@ -148,22 +150,25 @@ restart_game() {
     sleep 0.3
 }
 
-# Milliseconds from the process's start to its first window mapped; the
-# median of the runs.
-startup_ms() {
-    local run title=$1
-    shift
+# Milliseconds from the process's start to its first window mapped, for the
+# game and the bare program in turn, run after run: "GAME BARE" per line.
+startup_runs_ms() {
+    local run
     for ((run = 0; run < startup_runs; run++)); do
-        QT_QPA_PLATFORM=xcb "$first_window" "$title" "$@" 2>>"$work/startup.log"
-        sleep 0.3
-    done | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'
+        echo "$(QT_QPA_PLATFORM=xcb "$first_window" "Information Center" "$game" 2>>"$work/startup.log")" \
+            "$(QT_QPA_PLATFORM=xcb "$first_window" Bare "$bare" startup 2>>"$work/startup.log")"
+        sleep 0.2
+    done
 }
+
+median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
 start_server
 
 # Start-up first, while nothing else runs.
-game_startup=$(startup_ms "Information Center" "$game")
-bare_startup=$(startup_ms Bare "$bare" startup)
+startup_runs_ms >"$work/startup.txt"
+game_startup=$(awk '{ print $1 }' "$work/startup.txt" | median)
+bare_startup=$(awk '{ print $2 }' "$work/startup.txt" | median)
 
 start_game
 start_bare click

@@ -128,7 +128,7 @@ TEST(Names, AMegabyteNameCostsWithinHalfAgainOfAShortOne) {
     const std::string longName(1024 * 1024, 'W');
     Least enterShort, enterLong, attacksShort, attacksLong;
     Play("Hero", enterShort, attacksShort);  // warms up fonts and styles
-    for (int run = 0; run < 7; ++run) {
+    for (int run = 0; run < 11; ++run) {
         Play("Hero", enterShort, attacksShort);
         Play(longName, enterLong, attacksLong);
     }
