@@ -5,7 +5,10 @@
 #include <QPushButton>
 #include <algorithm>
 #include <ctime>
+#include <cstring>
 #include <malloc.h>
+#include <memory>
+#include <vector>
 
 #include "conversions.h"
 #include "window_support.h"
@@ -120,14 +123,26 @@ TEST(Names, AMegabyteNameCostsWithinHalfAgainOfAShortOne) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the sanitizers' own checks swamp the costs compared here";
 #endif
-    // Large blocks from the heap, kept after they are freed: glibc otherwise
-    // maps and unmaps fresh pages for each megabyte, and the kernel's cost for
-    // that varies tenfold from run to run on a shared machine.
+    // Large blocks come from the heap, which keeps what is freed, and the heap
+    // is grown and touched beforehand: the kernel's price for fresh pages,
+    // which varies tenfold between machines and with the heap's layout, is
+    // then paid by neither name.
     mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
-    mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 1024 * 1024 * 1024);
+    {
+        std::vector<std::unique_ptr<char[]>> blocks;
+        for (int i = 0; i < 8; ++i) {
+            blocks.emplace_back(new char[16 * 1024 * 1024]);
+            std::memset(blocks.back().get(), 1, 16 * 1024 * 1024);
+        }
+    }
     const std::string longName(1024 * 1024, 'W');
     Least enterShort, enterLong, attacksShort, attacksLong;
-    Play("Hero", enterShort, attacksShort);  // warms up fonts and styles
+    // Warm-ups, not counted: fonts and styles load, and the heap grows to
+    // what both names need, so that no run pays for fresh pages.
+    Least warmUp;
+    Play("Hero", warmUp, warmUp);
+    Play(longName, warmUp, warmUp);
     for (int run = 0; run < 11; ++run) {
         Play("Hero", enterShort, attacksShort);
         Play(longName, enterLong, attacksLong);
