@@ -202,8 +202,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::render() {
-    // A label's text is converted only when the rules changed it, so a long
-    // name costs nothing after the first render.
+    // A label's text is compared with the one last shown and converted only
+    // when the rules changed it: a long name is converted once, not at every
+    // event.
     const bool first = !shownDisplay_;
     if (first) shownDisplay_.emplace();
     for (const auto& [label, text] : displayLabels_) {
