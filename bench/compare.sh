@@ -172,15 +172,16 @@ bare_startup=$(awk '{ print $2 }' "$work/startup.txt" | median)
 
 start_game
 start_bare click
-# The two take turns, round by round, so that both meet the same disturbance.
-game_click=0 bare_click=0
+# The two take turns, round by round, so that both meet the same disturbance;
+# each side's median round counts, so one round that another process spoils
+# does not.
 for ((round = 0; round < rounds; round++)); do
-    game_click=$((game_click + $(click_round "$GAME_PID" "$GAME_MAIN")))
+    click_round "$GAME_PID" "$GAME_MAIN" >>"$work/game_clicks"
     restart_game  # the count starts again, so that no training box opens
-    bare_click=$((bare_click + $(click_round "$BARE_PID" "$BARE_MAIN")))
+    click_round "$BARE_PID" "$BARE_MAIN" >>"$work/bare_clicks"
 done
-game_click=$((game_click / (rounds * clicks_per_round)))
-bare_click=$((bare_click / (rounds * clicks_per_round)))
+game_click=$(($(median <"$work/game_clicks") / clicks_per_round))
+bare_click=$(($(median <"$work/bare_clicks") / clicks_per_round))
 stop "$BARE_PID"
 
 # Both idle over the same seconds.
@@ -199,14 +200,14 @@ kill -0 "$GAME_PID" || { echo "the game ended during the run" >&2; exit 1; }
 
 awk -v gc="$game_click" -v bc="$bare_click" -v gi="$game_idle" -v bi="$bare_idle" \
     -v gs="$game_startup" -v bs="$bare_startup" -v gm="$game_rss" -v bm="$bare_rss" \
-    -v clicks=$((rounds * clicks_per_round)) -v idle="$idle_s" -v runs="$startup_runs" 'BEGIN {
+    -v rounds="$rounds" -v clicks="$clicks_per_round" -v idle="$idle_s" -v runs="$startup_runs" 'BEGIN {
     printf "%-34s %10s %10s %7s %8s\n", "", "brawlvex", "bare Qt", "ratio", "target"
     missed = 0
     row("CPU ms per training click", gc / 1e6, bc / 1e6, 1.3, "%10.3f")
     row("CPU ms per idle second", gi / 1e6, bi / 1e6, 1.3, "%10.3f")
     row("ms to the first window shown", gs, bs, 1.1, "%10.1f")
     row("resident memory, MB", gm / 1024, bm / 1024, 1.1, "%10.1f")
-    printf "(%d clicks %d ms apart; idle over %d s; start-up the median of %d runs)\n", clicks, 20, idle, runs
+    printf "(the median of %d rounds of %d clicks %d ms apart; idle over %d s; start-up the median of %d runs)\n", rounds, clicks, 20, idle, runs
     exit missed
 }
 function row(what, g, b, target, f,    r) {
