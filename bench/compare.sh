@@ -96,13 +96,12 @@ cpu_ns() {
 
 rss_kb() { awk '/^VmRSS/ { print $2 }' "/proc/$1/status"; }
 
-now_ns() { date +%s%N; }
-
 # The game with a name entered, its main window open; sets GAME_PID.
 start_game() {
     QT_QPA_PLATFORM=xcb "$game" >>"$work/game.log" 2>&1 &
     GAME_PID=$!
     pids+=("$GAME_PID")
+    # shellcheck disable=SC2034  # all that getwindowgeometry --shell sets
     local startup X Y WIDTH HEIGHT WINDOW SCREEN
     startup=$(window_of "Information Center")
     sleep 0.5
