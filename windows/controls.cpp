@@ -3,8 +3,10 @@
 #include <QIcon>
 #include <QImageReader>
 #include <QLabel>
+#include <QPainter>
 #include <QPalette>
 #include <QPushButton>
+#include <QStyle>
 
 #include "fonts.h"
 
@@ -27,6 +29,53 @@ QLabel* Label(QLabel* label, const char* name, const QString& text, const Look& 
     return label;
 }
 
+// The start of a text, as much of it as a box of `room` can show: at least
+// 256 characters, doubled until it no longer fits. A pair of surrogates is
+// never cut.
+QString SeenPart(const QString& text, const QFontMetrics& metrics, QSize room) {
+    for (qsizetype length = 256; length < text.size(); length *= 2) {
+        const qsizetype cut = text.at(length - 1).isHighSurrogate() ? length + 1 : length;
+        QString part = text.left(cut);
+        const QSize size = metrics.boundingRect(QRect(), Qt::AlignLeft, part).size();
+        if (size.width() > room.width() || size.height() > room.height()) return part;
+    }
+    return text;
+}
+
+// An auto-size label whose text may run far past its window, a name of a
+// million characters for one. QLabel lays out its whole text for every size
+// hint and every paint, although the window shows a few hundred pixels of it;
+// this label measures and draws only the start that its parent can show, and
+// leaves a text that fits to QLabel.
+class AutoSizeTextLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+    QSize sizeHint() const override {
+        const QString part = seenPart();
+        if (part.size() == text().size()) return QLabel::sizeHint();
+        return fontMetrics().boundingRect(QRect(), Qt::AlignLeft, part).size();
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        const QString part = seenPart();
+        if (part.size() == text().size()) return QLabel::paintEvent(event);
+        QPainter painter(this);
+        const auto direction = part.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+        const auto flags = static_cast<int>(QStyle::visualAlignment(direction, alignment()).toInt());
+        style()->drawItemText(&painter, contentsRect(), flags, palette(), isEnabled(), part,
+                              foregroundRole());
+    }
+
+private:
+    QString seenPart() const {
+        const QString shown = text();
+        if (shown.size() <= 256 || !parentWidget()) return shown;
+        return SeenPart(shown, fontMetrics(), parentWidget()->size());
+    }
+};
+
 }  // namespace
 
 void FillBackground(QWidget* widget, QColor colour) {
@@ -38,7 +87,7 @@ void FillBackground(QWidget* widget, QColor colour) {
 
 QLabel* AutoSizeLabel(QWidget* parent, const char* name, const QString& text, QPoint place,
                       const Look& look) {
-    QLabel* label = Label(new QLabel(parent), name, text, look);
+    QLabel* label = Label(new AutoSizeTextLabel(parent), name, text, look);
     label->move(place);
     label->adjustSize();
     return label;

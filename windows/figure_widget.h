@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRegion>
 #include <QWidget>
 
 #include "poses.h"
@@ -8,7 +9,9 @@
 namespace brawlvex {
 
 // The fighter: the head `head` and the fourteen lines, painted over the enemy
-// pictures. It lets every mouse event through to what lies below.
+// pictures. It lets every mouse event through to what lies below. It covers
+// only the figure's own bounds, and a pose repaints only the lines it changes,
+// so that a press or release never repaints the rest of the window.
 class FigureWidget : public QWidget {
 public:
     // area: the client area of the window, whose coordinates the figure uses.
@@ -22,6 +25,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // What differs between the figure shown and the one given, in the area's
+    // coordinates.
+    QRegion changes(const Figure& figure, HeadColour head) const;
+
+    QPoint origin_;  // the area's top-left corner in the parent
     Figure figure_;
     HeadColour head_ = HeadColour::Red;
 };

@@ -68,8 +68,9 @@ void MainWindow::wireEvents() {
     onKey(Command3_, pose([this] { PressAttack(figure_); }));
     onRelease(Command3_, pose([this] { ReleaseAttack(figure_); }));
     onClick(supkick_, rule([](Game& game) { UseSpecialMove(game, Superkick); }));
-    onPress(supkick_, pose([this] { PressSuperkick(figure_, game_); }));
-    onKey(supkick_, pose([this] { PressSuperkick(figure_, game_); }));
+    // The Superkick's press also runs the loss check, which writes labels.
+    onPress(supkick_, pose([this] { PressSuperkick(figure_, game_), render(); }));
+    onKey(supkick_, pose([this] { PressSuperkick(figure_, game_), render(); }));
     onRelease(supkick_, pose([this] { ReleaseSuperkick(figure_); }));
     onClick(highpun_, rule([](Game& game) { UseSpecialMove(game, HighPunch); }));
     onPress(highpun_, pose([this] { PressHighPunch(figure_, game_.state); }));
@@ -109,10 +110,11 @@ MainWindow::Handler MainWindow::rule(std::function<void(Game&)> step) {
 
 // Unlike a rule, a pose lets a waiting poll wait: the release handler that
 // follows a click's rule is part of what the poll's box must find shown.
+// It changes the figure alone, so only the figure is shown again.
 MainWindow::Handler MainWindow::pose(Handler handler) {
     return [this, handler = std::move(handler)] {
         handler();
-        render();
+        renderFigure();
     };
 }
 
@@ -200,17 +202,27 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::render() {
-    const Display& shown = game_.display;
+    // A label's text is compared with the one last shown and converted only
+    // when the rules changed it: a long name is converted once, not at every
+    // event.
+    const bool first = !shownDisplay_;
+    if (first) shownDisplay_.emplace();
     for (const auto& [label, text] : displayLabels_) {
-        SetLabelText(label, QString::fromStdString(shown.*text));
+        std::string& shown = (*shownDisplay_).*text;
+        const std::string& now = game_.display.*text;
+        if (!first && shown == now) continue;
+        shown = now;
+        SetLabelText(label, QString::fromStdString(now));
     }
+    renderFigure();
     const Surface& surface = game_.surface;
-    figureWidget_->showFigure(figure_, surface.head);
     for (std::size_t i = 0; i < pictures_.size(); ++i) {
         pictures_[i]->setVisible(surface.pictureVisible[i]);
     }
     showTrainLook(surface.trainButton);
 }
+
+void MainWindow::renderFigure() { figureWidget_->showFigure(figure_, game_.surface.head); }
 
 // Closing the window, by its close box or by Exit, ends the run.
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -38,6 +39,7 @@ public:
     Game& game() { return game_; }
 
     void render();
+    void renderFigure();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -97,6 +99,7 @@ private:
     FigureWidget* figureWidget_ = nullptr;
     std::array<QLabel*, kEnemyCount> pictures_{};  // in roster order
     std::vector<std::pair<QLabel*, std::string Display::*>> displayLabels_;
+    std::optional<Display> shownDisplay_;  // as of the last render
     ButtonLook shownTrainLook_;
     QTimer Timer1_;
     QTimer Timer2_;

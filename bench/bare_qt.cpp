@@ -1,0 +1,96 @@
+// The cheapest Qt programs that do what the game visibly does, for
+// bench/compare.sh to measure the game against:
+//
+//   bare_qt click     a button that changes its size, caption and font on each
+//                     click, and a label counting the clicks
+//   bare_qt idle      a window with two 500 ms timers that do nothing
+//   bare_qt startup   a window with a text box and a button
+//   bare_qt memory    a window with 40 labels, 5 buttons and a menu bar
+//
+// Each window is 556 x 448, titled "Bare".
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+#include <cstring>
+
+namespace {
+
+void Click(QWidget& client) {
+    auto* button = new QPushButton(QStringLiteral("Click to Train"), &client);
+    button->setGeometry(16, 16, 201, 137);
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::Button, QColor(0xFF0000));
+    button->setPalette(palette);
+    auto* count = new QLabel(QStringLiteral("Counter"), &client);
+    count->move(256, 40);
+    count->adjustSize();
+    QObject::connect(button, &QPushButton::clicked, [button, count, clicks = 0]() mutable {
+        ++clicks;
+        const bool large = clicks % 2 == 1;
+        button->resize(large ? QSize(200, 133) : QSize(133, 67));
+        button->setText(large ? QStringLiteral("Click to Train") : QStringLiteral("Click to train"));
+        QFont font = button->font();
+        font.setPointSize(large ? 24 : 8);
+        font.setBold(large);
+        font.setItalic(large);
+        button->setFont(font);
+        count->setText(QString::number(clicks));
+        count->adjustSize();
+    });
+}
+
+void Idle(QWidget& client) {
+    for (int i = 0; i < 2; ++i) {
+        auto* timer = new QTimer(&client);
+        QObject::connect(timer, &QTimer::timeout, [] {});
+        timer->start(500);
+    }
+}
+
+void Startup(QWidget& client) {
+    (new QLineEdit(&client))->setGeometry(24, 40, 137, 25);
+    (new QPushButton(QStringLiteral("On To The Game!"), &client))->setGeometry(16, 88, 161, 25);
+}
+
+void Memory(QMainWindow& window, QWidget& client) {
+    for (int i = 0; i < 40; ++i) {
+        auto* label = new QLabel(QStringLiteral("Label %1").arg(i), &client);
+        label->move(16 + (i % 4) * 130, 16 + (i / 4) * 20);
+    }
+    for (int i = 0; i < 5; ++i) {
+        (new QPushButton(QStringLiteral("Button %1").arg(i), &client))->setGeometry(16 + i * 100, 240, 90, 25);
+    }
+    for (const char* name : {"&File", "&Items", "E&nemy", "&Help"}) {
+        window.menuBar()->addMenu(QString::fromLatin1(name))->addAction(QStringLiteral("&Item"));
+    }
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    const char* mode = argc > 1 ? argv[1] : "";
+    QMainWindow window;
+    window.setWindowTitle(QStringLiteral("Bare"));
+    auto* client = new QWidget;
+    client->setFixedSize(556, 448);
+    window.setCentralWidget(client);
+    if (std::strcmp(mode, "click") == 0) {
+        Click(*client);
+    } else if (std::strcmp(mode, "idle") == 0) {
+        Idle(*client);
+    } else if (std::strcmp(mode, "startup") == 0) {
+        Startup(*client);
+    } else if (std::strcmp(mode, "memory") == 0) {
+        Memory(window, *client);
+    } else {
+        return 2;
+    }
+    window.move(640, 90);  // beside the game's main window, not over it
+    window.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,159 @@
+// Any name the player types: shown as typed, the game plays, and a long one
+// costs no more than a short one.
+#include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <algorithm>
+#include <ctime>
+#include <cstring>
+#include <malloc.h>
+#include <memory>
+#include <vector>
+
+#include "conversions.h"
+#include "window_support.h"
+
+namespace brawlvex::testing {
+namespace {
+
+std::string Repeated(std::string_view piece, std::size_t bytes) {
+    std::string text;
+    text.reserve(bytes + piece.size());
+    while (text.size() < bytes) text += piece;
+    return text;
+}
+
+struct NameCase {
+    const char* what;
+    std::string name;
+    bool inks;  // whether the label shows any mark
+};
+
+const NameCase kNames[] = {
+    {"empty", "", false},
+    {"blanks only", "    ", false},
+    {"markup", "<b>x</b>", true},
+    {"right to left", "\u05E9\u05DC\u05D5\u05DD \u0645\u0631\u062D\u0628\u0627", true},
+    {"combining marks and emoji",
+     "A\u0301\u0327e\u0308 \U0001F44D\U0001F3FD \U0001F468\u200D\U0001F469\u200D\U0001F467", true},
+    {"100 kB", Repeated("Sir Hero ", 100 * 1024), true},
+    {"1 MB", std::string(1024 * 1024, 'W'), true},
+};
+
+bool HasInk(QWidget* label) {
+    const QImage image = label->grab().toImage();
+    const QColor fill = label->palette().color(QPalette::Window);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y) != fill) return true;
+        }
+    }
+    return false;
+}
+
+TEST(Names, EachIsShownLiterallyAndTheGamePlays) {
+    for (const NameCase& c : kNames) {
+        SCOPED_TRACE(c.what);
+        OpenGame game(c.name);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&game.window));
+        auto* label = game.child<QLabel>("lblname");
+        EXPECT_EQ(label->text(), QString::fromStdString(c.name));
+        EXPECT_EQ(label->textFormat(), Qt::PlainText);
+        EXPECT_EQ(label->pos(), QPoint(112, 168));
+        EXPECT_EQ(HasInk(label), c.inks);
+
+        const QString enemyBefore = game.child<QLabel>("eHealth")->text();
+        QTest::mouseClick(game.child("Command3"), Qt::LeftButton);
+        EXPECT_TRUE(game.child<QLabel>("battle")->text().startsWith("You did "));
+        EXPECT_LT(NumberFromText(game.child<QLabel>("eHealth")->text().toStdString()),
+                  NumberFromText(enemyBefore.toStdString()));
+        EXPECT_EQ(label->text(), QString::fromStdString(c.name)) << "the name stays";
+    }
+}
+
+TEST(Names, ALongNameReachesPastTheWindowsEdge) {
+    // The client area is 556 pixels wide; the label starts at 112.
+    for (const NameCase& c : {kNames[5], kNames[6]}) {
+        SCOPED_TRACE(c.what);
+        OpenGame game(c.name);
+        EXPECT_GE(game.child("lblname")->geometry().right(), 555);
+    }
+}
+
+// CPU time of this thread, in nanoseconds: what other processes do and what
+// the thread waits for do not count.
+std::int64_t CpuNs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::int64_t{now.tv_sec} * 1'000'000'000 + now.tv_nsec;
+}
+
+// The least cost of several runs: the one least disturbed by the machine.
+struct Least {
+    void add(std::int64_t ns) { least = std::min(least, ns); }
+    std::int64_t least = std::numeric_limits<std::int64_t>::max();
+};
+
+// Opening the main window until it has painted, then five attack clicks with
+// their repaints.
+void Play(const std::string& name, Least& enter, Least& attacks) {
+    std::int64_t start = CpuNs();
+    {
+        OpenGame game(name);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&game.window));
+        QCoreApplication::processEvents();
+        enter.add(CpuNs() - start);
+
+        QWidget* attack = game.child("Command3");
+        attack->setFocus();
+        QCoreApplication::processEvents();
+        start = CpuNs();
+        for (int i = 0; i < 5; ++i) {
+            Press(attack);
+            QCoreApplication::processEvents();
+            Release(attack);
+            QCoreApplication::processEvents();
+        }
+        attacks.add(CpuNs() - start);
+    }
+    FlushDeletes();
+}
+
+TEST(Names, AMegabyteNameCostsWithinHalfAgainOfAShortOne) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizers' own checks swamp the costs compared here";
+#endif
+    // Large blocks come from the heap, which keeps what is freed, and the heap
+    // is grown and touched beforehand: the kernel's price for fresh pages,
+    // which varies tenfold between machines and with the heap's layout, is
+    // then paid by neither name.
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 1024 * 1024 * 1024);
+    {
+        std::vector<std::unique_ptr<char[]>> blocks;
+        for (int i = 0; i < 8; ++i) {
+            blocks.emplace_back(new char[16 * 1024 * 1024]);
+            std::memset(blocks.back().get(), 1, 16 * 1024 * 1024);
+        }
+    }
+    const std::string longName(1024 * 1024, 'W');
+    Least enterShort, enterLong, attacksShort, attacksLong;
+    // Warm-ups, not counted: fonts and styles load, and the heap grows to
+    // what both names need, so that no run pays for fresh pages.
+    Least warmUp;
+    Play("Hero", warmUp, warmUp);
+    Play(longName, warmUp, warmUp);
+    for (int run = 0; run < 11; ++run) {
+        Play("Hero", enterShort, attacksShort);
+        Play(longName, enterLong, attacksLong);
+    }
+    const double enterRatio = double(enterLong.least) / double(enterShort.least);
+    const double attackRatio = double(attacksLong.least) / double(attacksShort.least);
+    RecordProperty("enter_ratio", std::to_string(enterRatio));
+    RecordProperty("attack_ratio", std::to_string(attackRatio));
+    EXPECT_LE(enterRatio, 1.5);
+    EXPECT_LE(attackRatio, 1.5);
+}
+
+}  // namespace
+}  // namespace brawlvex::testing
