@@ -2,19 +2,13 @@
 // played through real X input events and judged by what reaches the screen.
 #include <gtest/gtest.h>
 
-#include <QGuiApplication>
 #include <QImage>
-#include <QPixmap>
-#include <QScreen>
 #include <functional>
-#include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <thread>
-#include <vector>
 
-#include "x_session.h"
+#include "x_client_test.h"
 
 namespace brawlvex::e2e {
 namespace {
@@ -91,108 +85,16 @@ struct Shot {
                                          << ", not " << Hex(colour) << "; screenshot " << shot.path;
 }
 
-struct Window {
-    std::string id;
-    QRect rect;  // on the screen; with no window manager there is no frame
-};
-
-class RealProgram : public ::testing::Test {
+class RealProgram : public XClientTest {
 protected:
-    static void SetUpTestSuite() {
-        server_ = XServer::Start(kOutputDir + "/xvfb.log", setupError_);
-        if (!server_) return;
-        // Screenshots come from a Qt client of our own on the same display.
-        qputenv("DISPLAY", QByteArray::fromStdString(server_->display()));
-        qputenv("QT_QPA_PLATFORM", "xcb");
-        static int argc = 1;
-        static char name[] = "e2e_test";
-        static char* argv[] = {name, nullptr};
-        app_ = std::make_unique<QGuiApplication>(argc, argv);
-    }
-
-    static void TearDownTestSuite() {
-        app_.reset();  // leaves the display before the server goes
-        server_.reset();
-    }
-
-    void SetUp() override {
-        ASSERT_NE(server_, nullptr) << setupError_;
-        ASSERT_FALSE(FindOnPath("xdotool").empty())
-            << "xdotool is not on PATH (scripts/deps.sh installs it)";
-        env_ = Environment({"DISPLAY=" + server_->display(), "QT_QPA_PLATFORM=xcb", "WAYLAND_DISPLAY="});
-    }
-
-    CommandResult xdotool(std::vector<std::string> args) {
-        args.insert(args.begin(), "xdotool");
-        return RunCommand(args, env_, toolLog_, 5s);
-    }
-
-    // Real input: pointer moves, clicks and keys through the XTEST extension.
-    ::testing::AssertionResult input(const std::vector<std::string>& args) {
-        const CommandResult result = xdotool(args);
-        if (result.finished && result.status == 0) return ::testing::AssertionSuccess();
-        std::ostringstream command;
-        for (const std::string& arg : args) command << ' ' << arg;
-        return ::testing::AssertionFailure()
-               << "xdotool" << command.str()
-               << (result.finished ? " failed with status " + std::to_string(result.status)
-                                   : std::string(" did not finish within 5 s"))
-               << "; see " << toolLog_;
-    }
-    ::testing::AssertionResult click(QPoint p) {
-        return input({"mousemove", std::to_string(p.x()), std::to_string(p.y()), "click", "1"});
-    }
-
-    // The ids of the shown windows that match, by title (--name) or class.
-    std::vector<std::string> shownWindows(const std::string& how, const std::string& pattern) {
-        const CommandResult result = xdotool({"search", "--onlyvisible", how, pattern});
-        std::vector<std::string> ids;
-        std::istringstream lines(result.output);
-        for (std::string line; std::getline(lines, line);) {
-            if (!line.empty()) ids.push_back(line);
-        }
-        return ids;
-    }
-
-    std::optional<Window> waitForWindow(const std::string& title, std::chrono::seconds limit) {
-        const auto deadline = Clock::now() + limit;
-        do {
-            const auto ids = shownWindows("--name", title);
-            if (ids.size() == 1) {
-                const CommandResult result = xdotool({"getwindowgeometry", "--shell", ids.front()});
-                std::istringstream lines(result.output);
-                int x = 0, y = 0, width = 0, height = 0;
-                for (std::string line; std::getline(lines, line);) {
-                    const auto eq = line.find('=');
-                    if (eq == std::string::npos) continue;
-                    const std::string key = line.substr(0, eq);
-                    const int value = std::atoi(line.c_str() + eq + 1);
-                    if (key == "X") x = value;
-                    if (key == "Y") y = value;
-                    if (key == "WIDTH") width = value;
-                    if (key == "HEIGHT") height = value;
-                }
-                if (result.finished && result.status == 0) return Window{ids.front(), {x, y, width, height}};
-            }
-            std::this_thread::sleep_for(50ms);
-        } while (Clock::now() < deadline);
-        return std::nullopt;
-    }
+    static void SetUpTestSuite() { StartSession(""); }
 
     bool waitUntilGone(const std::string& title, std::chrono::seconds limit) {
-        const auto deadline = Clock::now() + limit;
-        while (!shownWindows("--name", title).empty()) {
-            if (Clock::now() >= deadline) return false;
-            std::this_thread::sleep_for(50ms);
-        }
-        return true;
+        return waitFor([&] { return shownWindows("--name", title).empty(); }, limit);
     }
 
     Shot grab(const std::string& name) {
-        Shot shot;
-        shot.image = QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(
-            QImage::Format_RGB32);
-        shot.path = kOutputDir + "/" + name + ".png";
+        const Shot shot{grabScreen(), OutputFile(name + ".png")};
         shot.image.save(QString::fromStdString(shot.path));
         return shot;
     }
@@ -203,9 +105,7 @@ protected:
                        std::chrono::milliseconds limit) {
         const auto deadline = Clock::now() + limit;
         for (;;) {
-            Shot shot{QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(
-                          QImage::Format_RGB32),
-                      kOutputDir + "/" + name + ".png"};
+            const Shot shot{grabScreen(), OutputFile(name + ".png")};
             if (ready(shot) || Clock::now() >= deadline) {
                 shot.image.save(QString::fromStdString(shot.path));
                 return shot;
@@ -213,13 +113,6 @@ protected:
             std::this_thread::sleep_for(30ms);
         }
     }
-
-    inline static std::unique_ptr<XServer> server_;
-    inline static std::unique_ptr<QGuiApplication> app_;
-    inline static std::string setupError_;
-    std::vector<std::string> env_;
-    const std::string gameLog_ = kOutputDir + "/brawlvex.log";
-    const std::string toolLog_ = kOutputDir + "/xdotool.log";
 };
 
 TEST_F(RealProgram, NameAttackAndExitFromTheFileMenu) {
