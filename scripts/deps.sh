@@ -12,6 +12,7 @@ packages=(
     appstream             # appstreamcli validate
     appstream-compose     # appstreamcli compose, as software centres are filled
     dpkg-dev              # dpkg-shlibdeps, for the package's library dependencies
+    file                  # CPack's package step reads the binaries' kind with it
     libglib2.0-bin        # gio launch, to start the game from its launcher entry
     x11-utils             # xprop, to read the window's WM_CLASS
     xauth                 # xvfb-run
