@@ -44,6 +44,8 @@ void ChangeDifficulty(Game& game, int step) {
 
 }  // namespace
 
+std::string_view EnemyName(Enemy enemy) { return kRoster[static_cast<int>(enemy)].name; }
+
 void SelectEnemy(Game& game, Enemy enemy) {
     const EnemyRow& row = kRoster[static_cast<int>(enemy)];
     GameState& s = game.state;

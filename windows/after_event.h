@@ -17,7 +17,6 @@ public:
     void post(std::function<void()> call);
     // Runs the waiting call now, if there is one.
     void runWaiting();
-    bool waiting() const { return bool(call_); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

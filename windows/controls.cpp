@@ -29,11 +29,14 @@ QLabel* Label(QLabel* label, const char* name, const QString& text, const Look& 
     return label;
 }
 
+// A text this short is always laid out whole.
+constexpr qsizetype kShortText = 256;
+
 // The start of a text, as much of it as a box of `room` can show: at least
-// 256 characters, doubled until it no longer fits. A pair of surrogates is
+// kShortText characters, doubled until it no longer fits. A pair of surrogates is
 // never cut.
 QString SeenPart(const QString& text, const QFontMetrics& metrics, QSize room) {
-    for (qsizetype length = 256; length < text.size(); length *= 2) {
+    for (qsizetype length = kShortText; length < text.size(); length *= 2) {
         const qsizetype cut = text.at(length - 1).isHighSurrogate() ? length + 1 : length;
         QString part = text.left(cut);
         const QSize size = metrics.boundingRect(QRect(), Qt::AlignLeft, part).size();
@@ -71,7 +74,7 @@ protected:
 private:
     QString seenPart() const {
         const QString shown = text();
-        if (shown.size() <= 256 || !parentWidget()) return shown;
+        if (shown.size() <= kShortText || !parentWidget()) return shown;
         return SeenPart(shown, fontMetrics(), parentWidget()->size());
     }
 };

@@ -58,6 +58,11 @@ MainWindow::MainWindow(const std::string& playerName, QWidget* startupWindow, Me
 void MainWindow::wireEvents() {
     using enum SpecialMove;
     using enum Enemy;
+    // The Superkick's press also runs the loss check, which writes labels.
+    const Handler pressSuperkick = [this] {
+        PressSuperkick(figure_, game_);
+        render();
+    };
     onTick(Timer1_, rule([this](Game& game) { PollLevels(game, pollBox_); }));
     onTick(Timer2_, rule([](Game&) {}));  // the skill poll follows every rule
     onClick(Command1_, rule(Train));
@@ -68,9 +73,8 @@ void MainWindow::wireEvents() {
     onKey(Command3_, pose([this] { PressAttack(figure_); }));
     onRelease(Command3_, pose([this] { ReleaseAttack(figure_); }));
     onClick(supkick_, rule([](Game& game) { UseSpecialMove(game, Superkick); }));
-    // The Superkick's press also runs the loss check, which writes labels.
-    onPress(supkick_, pose([this] { PressSuperkick(figure_, game_), render(); }));
-    onKey(supkick_, pose([this] { PressSuperkick(figure_, game_), render(); }));
+    onPress(supkick_, pose(pressSuperkick));
+    onKey(supkick_, pose(pressSuperkick));
     onRelease(supkick_, pose([this] { ReleaseSuperkick(figure_); }));
     onClick(highpun_, rule([](Game& game) { UseSpecialMove(game, HighPunch); }));
     onPress(highpun_, pose([this] { PressHighPunch(figure_, game_.state); }));

@@ -10,6 +10,7 @@
 #include "fonts.h"
 #include "main_window.h"
 #include "placement.h"
+#include "roster.h"
 #include "twips.h"
 
 namespace brawlvex {
@@ -150,9 +151,9 @@ void MainWindow::buildControls(QWidget* client) {
         Picture(client, "imgDemon", ":/demon.gif", TwipsPoint(3360, 3240)),
     };
     // Named by what they show, for screen readers.
-    const std::array<const char*, kEnemyCount> enemies{"Lion", "Orc", "Fire Devil", "Dragon", "Demon"};
     for (std::size_t i = 0; i < pictures_.size(); ++i) {
-        pictures_[i]->setAccessibleName(QString::fromLatin1(enemies[i]));
+        const std::string_view name = EnemyName(static_cast<Enemy>(i));
+        pictures_[i]->setAccessibleName(QString::fromLatin1(name.data(), qsizetype(name.size())));
     }
 
     // Log, bottom middle.
