@@ -1,18 +1,23 @@
 #!/usr/bin/env bash
-# Installs what building, playing and testing need, on Debian 12; does nothing
-# when everything is already there.
+# Installs what building, packaging and playing the game need, on Debian 12;
+# with --tests, also what the tests need. Does nothing when everything is
+# already there.
 set -euo pipefail
 
 packages=(
     g++ cmake make pkg-config
-    qt6-base-dev libgtest-dev
+    qt6-base-dev
     fonts-liberation
+    dpkg-dev              # dpkg-shlibdeps, for the package's library dependencies
+    file                  # CPack's package step reads the binaries' kind with it
+)
+
+test_packages=(
+    libgtest-dev
     xvfb xdotool
     desktop-file-utils    # desktop-file-validate
     appstream             # appstreamcli validate
     appstream-compose     # appstreamcli compose, as software centres are filled
-    dpkg-dev              # dpkg-shlibdeps, for the package's library dependencies
-    file                  # CPack's package step reads the binaries' kind with it
     libglib2.0-bin        # gio launch, to start the game from its launcher entry
     x11-utils             # xprop, to read the window's WM_CLASS
     xauth                 # xvfb-run
@@ -24,6 +29,12 @@ packages=(
     libxcb1-dev           # bench/first_window waits for a window on the X server
     libbenchmark-dev      # the rules' micro-benchmarks (bench preset)
 )
+
+case "${1-}" in
+    "") ;;
+    --tests) packages+=("${test_packages[@]}") ;;
+    *) echo "usage: $0 [--tests]" >&2; exit 2 ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do
