@@ -28,7 +28,7 @@ readonly rounds=6 clicks_per_round=45 click_delay_ms=20 idle_s=10 startup_runs=1
 # client area: a point inside both of its looks.
 readonly click_x=76 click_y=46
 
-bash scripts/deps.sh >&2
+bash scripts/deps.sh --tests >&2
 cmake --preset bench >&2
 cmake --build --preset bench -j "$(nproc)" --target brawlvex bare_qt first_window >&2
 game=${1:+$(realpath "$1")}
