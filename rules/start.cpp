@@ -1,10 +1,43 @@
 #include "start.h"
 
+#include <algorithm>
+
 #include "conversions.h"
 #include "roster.h"
 #include "stock.h"
 
 namespace brawlvex {
+
+std::string OneLineName(std::string_view name) {
+    // The bytes that can start a character to blank; a name of a million others
+    // is passed over quickly.
+    const auto mayStart = [](char c) {
+        const auto b = static_cast<unsigned char>(c);
+        return b < 0x20 || b == 0x7F || b == 0xC2 || b == 0xE2;
+    };
+    const auto follows = [&name](std::size_t i, unsigned char low, unsigned char high) {
+        return i < name.size() && static_cast<unsigned char>(name[i]) >= low &&
+               static_cast<unsigned char>(name[i]) <= high;
+    };
+    std::string line;
+    line.reserve(name.size());
+    std::size_t kept = 0;  // where the bytes not yet copied start
+    for (auto at = std::find_if(name.begin(), name.end(), mayStart); at != name.end();
+         at = std::find_if(at + 1, name.end(), mayStart)) {
+        const std::size_t i = static_cast<std::size_t>(at - name.begin());
+        std::size_t length = 1;  // C0 controls and DEL
+        if (*at == '\xC2') {
+            length = follows(i + 1, 0x80, 0x9F) ? 2 : 0;  // C1 controls, NEL among them
+        } else if (*at == '\xE2') {
+            length = follows(i + 1, 0x80, 0x80) && follows(i + 2, 0xA8, 0xA9) ? 3 : 0;  // U+2028, U+2029
+        }
+        if (length == 0) continue;
+        line.append(name.substr(kept, i - kept)).push_back(' ');
+        at += static_cast<std::ptrdiff_t>(length - 1);
+        kept = i + length;
+    }
+    return line.append(name.substr(kept));
+}
 
 void StartGame(Game& game, const std::string& playerName) {
     GameState& s = game.state;
@@ -14,7 +47,7 @@ void StartGame(Game& game, const std::string& playerName) {
     s.difficulty = 0;
     s.maxHealth = 500;
     s.enemyState = 0;
-    game.display.lblname = playerName;
+    game.display.lblname = OneLineName(playerName);
     s.powerUps = 0;
     s.inspections = 0;
     SelectEnemy(game, Enemy::Lion);
