@@ -1,5 +1,5 @@
-// Any name the player types: shown as typed, the game plays, and a long one
-// costs no more than a short one.
+// Any name the player types: shown as typed, on one line, the game plays, and a
+// long one costs no more than a short one.
 #include <QAccessible>
 #include <QImage>
 #include <QLabel>
