@@ -1,6 +1,7 @@
 #include "start.h"
 
 #include <algorithm>
+#include <array>
 
 #include "conversions.h"
 #include "roster.h"
@@ -8,13 +9,23 @@
 
 namespace brawlvex {
 
+namespace {
+
+// The bytes that can start a character to blank: the C0 controls and DEL, and
+// the first bytes of the C1 controls (C2) and of U+2028 and U+2029 (E2). A table,
+// so that a name of a million other bytes is passed over quickly.
+constexpr std::array<bool, 256> kMayStartBlanked = [] {
+    std::array<bool, 256> table{};
+    for (std::size_t b = 0; b < table.size(); ++b) {
+        table[b] = b < 0x20 || b == 0x7F || b == 0xC2 || b == 0xE2;
+    }
+    return table;
+}();
+
+}  // namespace
+
 std::string OneLineName(std::string_view name) {
-    // The bytes that can start a character to blank; a name of a million others
-    // is passed over quickly.
-    const auto mayStart = [](char c) {
-        const auto b = static_cast<unsigned char>(c);
-        return b < 0x20 || b == 0x7F || b == 0xC2 || b == 0xE2;
-    };
+    const auto mayStart = [](char c) { return kMayStartBlanked[static_cast<unsigned char>(c)]; };
     const auto follows = [&name](std::size_t i, unsigned char low, unsigned char high) {
         return i < name.size() && static_cast<unsigned char>(name[i]) >= low &&
                static_cast<unsigned char>(name[i]) <= high;
@@ -26,10 +37,10 @@ std::string OneLineName(std::string_view name) {
          at = std::find_if(at + 1, name.end(), mayStart)) {
         const std::size_t i = static_cast<std::size_t>(at - name.begin());
         std::size_t length = 1;  // C0 controls and DEL
-        if (*at == '\xC2') {
-            length = follows(i + 1, 0x80, 0x9F) ? 2 : 0;  // C1 controls, NEL among them
-        } else if (*at == '\xE2') {
-            length = follows(i + 1, 0x80, 0x80) && follows(i + 2, 0xA8, 0xA9) ? 3 : 0;  // U+2028, U+2029
+        if (*at == '\xC2') {  // C1 controls, NEL among them, or a character kept
+            length = follows(i + 1, 0x80, 0x9F) ? 2 : 0;
+        } else if (*at == '\xE2') {  // U+2028 and U+2029, or a character kept
+            length = follows(i + 1, 0x80, 0x80) && follows(i + 2, 0xA8, 0xA9) ? 3 : 0;
         }
         if (length == 0) continue;
         line.append(name.substr(kept, i - kept)).push_back(' ');

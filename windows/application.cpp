@@ -46,9 +46,9 @@ Held& HeldBack() {
 // cannot be made without aborting.
 QString PlatformWithoutDisplay(const std::vector<HeldMessage>& messages) {
     for (auto m = messages.rbegin(); m != messages.rend(); ++m) {
-        if (m->category != "qt.qpa.plugin" || !m->text.contains(QStringLiteral("even though it was found"))) {
-            continue;
-        }
+        const bool foundButFailed = m->category == "qt.qpa.plugin" &&
+                                    m->text.contains(QStringLiteral("even though it was found"));
+        if (!foundButFailed) continue;
         const qsizetype open = m->text.indexOf(u'"');
         const qsizetype close = m->text.indexOf(u'"', open + 1);
         if (open >= 0 && close > open) return m->text.mid(open + 1, close - open - 1);
@@ -61,7 +61,8 @@ QString NoDisplayLine(const QString& platform) {
     const auto at = [](const char* variable, const char* server) {
         const QString value = qEnvironmentVariable(variable);
         if (value.isEmpty()) return QStringLiteral("%1 is not set").arg(QLatin1String(variable));
-        return QStringLiteral("no %1 answers at %2=%3").arg(QLatin1String(server), QLatin1String(variable), value);
+        return QStringLiteral("no %1 answers at %2=%3")
+            .arg(QLatin1String(server), QLatin1String(variable), value);
     };
     QString missing;
     QString fix = QStringLiteral("start the game from a desktop session");
@@ -97,8 +98,8 @@ void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
         if (held.previous) {
             held.previous(m.type, m.context(), m.text);
         } else {
-            std::fputs(qFormatLogMessage(m.type, m.context(), m.text).append(u'\n').toLocal8Bit().constData(),
-                       stderr);
+            const QString line = qFormatLogMessage(m.type, m.context(), m.text) + u'\n';
+            std::fputs(line.toLocal8Bit().constData(), stderr);
         }
     }
 }

@@ -24,13 +24,16 @@ run() {
         timeout -s KILL 20 "$game" "$@" >"$work/out" 2>"$work/err"
 }
 
+# Wayland as a desktop session has it, with a runtime folder but no compositor.
+wayland="QT_QPA_PLATFORM=wayland XDG_RUNTIME_DIR=$work"
 # what | settings | arguments | the line's account of what is missing
 cases=(
     "no display variables||| DISPLAY is not set; "
     "a display that does not answer|DISPLAY=:999|| no X server answers at DISPLAY=:999; "
     "X named on the command line|DISPLAY=:999|-platform xcb| no X server answers at DISPLAY=:999; "
-    "Wayland without a compositor|QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=brawlvex-none XDG_RUNTIME_DIR=$work|| no Wayland compositor answers at WAYLAND_DISPLAY=brawlvex-none; "
-    "Wayland, no socket named|QT_QPA_PLATFORM=wayland XDG_RUNTIME_DIR=$work|| WAYLAND_DISPLAY is not set; "
+    "Wayland, a socket named|$wayland WAYLAND_DISPLAY=none-here||\
+ no Wayland compositor answers at WAYLAND_DISPLAY=none-here; "
+    "Wayland, no socket named|$wayland|| WAYLAND_DISPLAY is not set; "
 )
 for entry in "${cases[@]}"; do
     IFS='|' read -r what settings arguments missing <<<"$entry"
