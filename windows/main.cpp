@@ -5,6 +5,7 @@
 #include "startup_window.h"
 
 int main(int argc, char* argv[]) {
+    // Until Qt has reached its display: without one the run ends in one line.
     std::optional<brawlvex::DisplayGuard> noDisplay(std::in_place);
     QApplication app(argc, argv);
     noDisplay.reset();
