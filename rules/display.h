@@ -23,7 +23,7 @@ struct Display {
     std::string battle = "Battle Log";
     std::string lblskills = kBoredomLine;
     std::string Label1 = "Counter";  // the training click count
-    std::string lblname = "Your Health";
+    std::string lblname = "Your Health";  // from game start, the name on one line
 
     bool operator==(const Display&) const = default;
 };

@@ -26,6 +26,7 @@ test_packages=(
     python3-pyatspi       # the accessibility tests' client
     python3-xlib          # real input and the window list for the monkey
     qt6ct                 # a desktop's dark colour scheme, for the real-program test
+    qt6-wayland           # Qt's Wayland platform, started without a compositor
     libxcb1-dev           # bench/first_window waits for a window on the X server
     libbenchmark-dev      # the rules' micro-benchmarks (bench preset)
 )

@@ -59,6 +59,48 @@ TEST(StartGame, CopiesTheNameExactlyAsTyped) {
     }
 }
 
+std::string ThirtyLines(const char* breakBetween) {
+    std::string text = "Line 1";
+    for (int i = 2; i <= 30; ++i) text += breakBetween + ("Line " + std::to_string(i));
+    return text;
+}
+
+TEST(OneLineName, BlanksEachControlCharacterAndLineBreakAndKeepsTheRest) {
+    const struct {
+        const char* what;
+        std::string name;
+        std::string shown;
+    } cases[] = {
+        {"newline", "Ann\nBob", "Ann Bob"},
+        {"carriage return", "Ann\rBob", "Ann Bob"},
+        {"CR LF, one blank each", "Ann\r\nBob", "Ann  Bob"},
+        {"tab", "Ann\tBob", "Ann Bob"},
+        {"NUL", std::string("Ann\0Bob", 7), "Ann Bob"},
+        {"other C0 controls and DEL", "\x01\x1B[1mAnn\x07\x0B\x0C\x1F\x7F", "  [1mAnn     "},
+        {"C1 controls: U+0080, NEL, U+009F", "A\u0080B\u0085C\u009FD", "A B C D"},
+        {"line separator", "Ann\u2028Bob", "Ann Bob"},
+        {"paragraph separator", "Ann\u2029Bob", "Ann Bob"},
+        {"thirty lines", ThirtyLines("\n"),
+         "Line 1 Line 2 Line 3 Line 4 Line 5 Line 6 Line 7 Line 8 Line 9 Line 10 Line 11 Line 12 "
+         "Line 13 Line 14 Line 15 Line 16 Line 17 Line 18 Line 19 Line 20 Line 21 Line 22 Line 23 "
+         "Line 24 Line 25 Line 26 Line 27 Line 28 Line 29 Line 30"},
+        // Neighbours of the blanked characters in UTF-8, and cut sequences.
+        {"no-break space, e acute, ellipsis, joiner", "\u00A0\u00E9\u2026\u200D\u2027\u202A",
+         "\u00A0\u00E9\u2026\u200D\u2027\u202A"},
+        {"a lead byte cut off at the end", "Ann\xC2", "Ann\xC2"},
+        {"a separator cut off at the end", "Ann\xE2\x80", "Ann\xE2\x80"},
+        {"markup, right to left, emoji",
+         "<b>x</b> \u05E9\u05DC\u05D5\u05DD \U0001F468\u200D\U0001F469",
+         "<b>x</b> \u05E9\u05DC\u05D5\u05DD \U0001F468\u200D\U0001F469"},
+        {"blanks stay", "  Sir Blank  ", "  Sir Blank  "},
+        {"empty", "", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(OneLineName(c.name), c.shown) << c.what;
+        EXPECT_EQ(StartedGame(c.name).display.lblname, c.shown) << c.what;
+    }
+}
+
 // A game far from its start: killed enemy, spent stock, levels, training, loot.
 Game PlayedGame() {
     Game game = StartedGame();

@@ -1,5 +1,6 @@
-// Any name the player types: shown as typed, the game plays, and a long one
-// costs no more than a short one.
+// Any name the player types: shown as typed, on one line, the game plays, and a
+// long one costs no more than a short one.
+#include <QAccessible>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -68,6 +69,53 @@ TEST(Names, EachIsShownLiterallyAndTheGamePlays) {
         EXPECT_LT(NumberFromText(game.child<QLabel>("eHealth")->text().toStdString()),
                   NumberFromText(enemyBefore.toStdString()));
         EXPECT_EQ(label->text(), QString::fromStdString(c.name)) << "the name stays";
+    }
+}
+
+std::string ThirtyLines() {
+    std::string text = "Line 1";
+    for (int i = 2; i <= 30; ++i) text += "\nLine " + std::to_string(i);
+    return text;
+}
+
+// Names with line breaks and control characters, as pasted, and what the label
+// shows of each.
+const struct {
+    const char* what;
+    std::string name;
+    const char* shown;
+} kBreakingNames[] = {
+    {"newline", "Ann\nBob", "Ann Bob"},
+    {"carriage return", "Ann\rBob", "Ann Bob"},
+    {"CR LF", "Ann\r\nBob", "Ann  Bob"},
+    {"tab", "Ann\tBob", "Ann Bob"},
+    {"NUL", std::string("Ann\0Bob", 7), "Ann Bob"},
+    {"other C0 controls", "\x1B[1mAnn\x07\x0B\x0C", " [1mAnn   "},
+    {"next line", "Ann\u0085Bob", "Ann Bob"},
+    {"line separator", "Ann\u2028Bob", "Ann Bob"},
+    {"paragraph separator", "Ann\u2029Bob", "Ann Bob"},
+    {"thirty lines", ThirtyLines(),
+     "Line 1 Line 2 Line 3 Line 4 Line 5 Line 6 Line 7 Line 8 Line 9 Line 10 Line 11 Line 12 "
+     "Line 13 Line 14 Line 15 Line 16 Line 17 Line 18 Line 19 Line 20 Line 21 Line 22 Line 23 "
+     "Line 24 Line 25 Line 26 Line 27 Line 28 Line 29 Line 30"},
+};
+
+TEST(Names, AnyNameStaysOnOneLineAndIsHeardAsShown) {
+    for (const auto& c : kBreakingNames) {
+        SCOPED_TRACE(c.what);
+        OpenGame game(c.name);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&game.window));
+        auto* label = game.child<QLabel>("lblname");
+        const QString shown = QString::fromUtf8(c.shown);
+        EXPECT_EQ(label->text(), shown);
+        QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(label);
+        ASSERT_NE(heard, nullptr);
+        EXPECT_EQ(heard->text(QAccessible::Name), shown);
+
+        EXPECT_EQ(label->geometry().topLeft(), QPoint(112, 168));
+        EXPECT_EQ(label->height(), 13) << "one line high, as designed";
+        EXPECT_FALSE(label->geometry().intersects(game.child("yHealth")->geometry()))
+            << "clear of the health number below, and so of the figure";
     }
 }
 

@@ -1,5 +1,6 @@
 // The start-up window, the way into the game, and the ways out of the run.
 #include <QAction>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -104,6 +105,30 @@ TEST(EnterGame, TheNameReachesTheGameExactlyAsTyped) {
         QTest::mouseClick(startup.child("Command1"), Qt::LeftButton);
         ASSERT_EQ(MainWindows().size(), 1);
         EXPECT_EQ(Child<QLabel>(*MainWindows()[0], "lblname")->text(), typed);
+    }
+}
+
+TEST(EnterGame, APastedNameWithLineBreaksReachesTheGameOnOneLine) {
+    const struct {
+        const char* what;
+        QString pasted;
+        QString shown;
+    } cases[] = {
+        {"newline", QStringLiteral("Ann\nBob"), QStringLiteral("Ann Bob")},
+        {"CR LF and tab", QStringLiteral("\tAnn\r\nBob"), QStringLiteral(" Ann  Bob")},
+        {"NUL", QString::fromUtf16(u"Ann\0Bob", 7), QStringLiteral("Ann Bob")},
+        {"paragraph separator", QStringLiteral("Ann\u2029Bob"), QStringLiteral("Ann Bob")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Startup startup;
+        QApplication::clipboard()->setText(c.pasted);
+        auto* box = startup.child<QLineEdit>("txtUser");
+        box->paste();
+        EXPECT_EQ(box->text(), c.pasted) << "the box keeps what was pasted";
+        QTest::mouseClick(startup.child("Command1"), Qt::LeftButton);
+        ASSERT_EQ(MainWindows().size(), 1);
+        EXPECT_EQ(Child<QLabel>(*MainWindows()[0], "lblname")->text(), c.shown);
     }
 }
 
