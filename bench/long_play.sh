@@ -6,8 +6,9 @@
 # events. A reading taken while a box or menu is open holds that window's
 # buffer (about 0.5 MB), so the figure for N events is the median of the five
 # readings up to N. Prints the figure for every 1,000 events, the ratio of the
-# one for 20,000 to the one for 1,000 and its target (at most 1.01); exits 1
-# when the target is missed or the monkey fails. Not part of the test suite:
+# one for 20,000 to the one for 1,000 and its target (at most 1.01), and for
+# comparison the ratio over the second half alone, past the one-off costs of
+# the first boxes; exits 1 when the target is missed or the monkey fails. Not part of the test suite:
 # the figures move with the machine.
 #
 #   bash bench/long_play.sh [path/to/brawlvex]
@@ -18,7 +19,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-readonly first=1000 last=20000 step=1000 every=100 target=1.01
+readonly first=1000 middle=10000 last=20000 step=1000 every=100 target=1.01
 readonly seed=${BRAWLVEX_MONKEY_SEED:-11}
 
 if (($# > 0)); then
@@ -50,11 +51,12 @@ grep '^boxes opened' "$work/monkey.txt"
 figures=()
 for ((n = step; n <= last; n += step)); do figures+=("$(awk -v kb="$(rss_at "$n")" 'BEGIN { printf "%.1f", kb / 1024 }')"); done
 echo "resident memory after each $step events, MB: ${figures[*]}"
-awk -v a="$(rss_at "$first")" -v b="$(rss_at "$last")" -v first="$first" -v last="$last" \
-    -v target="$target" -v seed="$seed" 'BEGIN {
+awk -v a="$(rss_at "$first")" -v m="$(rss_at "$middle")" -v b="$(rss_at "$last")" -v first="$first" \
+    -v middle="$middle" -v last="$last" -v target="$target" -v seed="$seed" 'BEGIN {
     r = b / a
     printf "resident memory after %d events: %.1f MB; after %d: %.1f MB; ratio %.3f (target at most %.2f)  %s\n",
         first, a / 1024, last, b / 1024, r, target, (r <= target ? "ok" : "MISSED")
+    printf "from %d to %d events alone: ratio %.3f\n", middle, last, b / m
     printf "(the seeded monkey, seed %d, on a private Xvfb)\n", seed
     exit r <= target ? 0 : 1
 }' && status=0 || status=$?
