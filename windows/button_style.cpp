@@ -29,6 +29,8 @@ void ButtonStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* op
     if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option)) {
         QStyleOptionMenuItem lasting(*item);
         lasting.palette = lastingPalette(item->palette);
+        // Equal palettes may still differ in the group they paint with.
+        lasting.palette.setCurrentColorGroup(item->palette.currentColorGroup());
         QProxyStyle::drawPrimitive(element, &lasting, painter, widget);
         return;
     }
