@@ -13,8 +13,10 @@
 #                             and a menu bar
 #
 # Prints each figure with its ratio and target (per click and idle at most 1.3
-# times the bare program, start-up and memory at most 1.1 times); exits 1 when
-# a target is missed. Not part of the test suite: machines differ.
+# times the bare program, start-up and memory at most 1.1 times), then the
+# game's memory in long play against itself (bench/long_play.sh: after 20,000
+# seeded monkey events at most 1.01 times what it was after 1,000); exits 1
+# when a target is missed. Not part of the test suite: machines differ.
 #
 #   bash bench/compare.sh [path/to/brawlvex]
 #
@@ -38,6 +40,7 @@ first_window=$PWD/build/bench/bench/first_window
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/brawlvex-compare.XXXXXX")
 pids=()
+# shellcheck disable=SC2317  # run by the EXIT trap
 cleanup() {
     local pid
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
@@ -213,4 +216,8 @@ function row(what, g, b, target, f,    r) {
     r = b > 0 ? g / b : 0
     printf "%-34s " f " " f " %7.2f %6.1fx  %s\n", what, g, b, r, target, (r <= target ? "ok" : "MISSED")
     if (r > target) missed = 1
-}'
+}' && missed=0 || missed=1
+stop "$GAME_PID"
+
+bash bench/long_play.sh "$game" || missed=1
+exit "$missed"

@@ -6,14 +6,46 @@
 
 namespace brawlvex {
 
+namespace {
+
+// More distinct menu item palettes than the game's menus ever show.
+constexpr std::size_t kMenuPalettes = 8;
+
+}  // namespace
+
 ButtonStyle::ButtonStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
 
 void ButtonStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
                                 QPainter* painter, const QWidget* widget) const {
-    if (element != PE_PanelButtonCommand) {
-        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    if (element == PE_PanelButtonCommand) {
+        drawButtonPanel(option, painter);
         return;
     }
+    // Fusion keeps what it draws in QPixmapCache under a key that holds the
+    // option's palette serial number, and a selected submenu item hands its
+    // arrow a palette copy that it has just changed: a new serial, so every
+    // paint of that item cached one more pixmap, which the cache drops only past
+    // its 10 MB limit. The same palette content gets the same palette here.
+    if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option)) {
+        QStyleOptionMenuItem lasting(*item);
+        lasting.palette = lastingPalette(item->palette);
+        // Equal palettes may still differ in the group they paint with.
+        lasting.palette.setCurrentColorGroup(item->palette.currentColorGroup());
+        QProxyStyle::drawPrimitive(element, &lasting, painter, widget);
+        return;
+    }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+const QPalette& ButtonStyle::lastingPalette(const QPalette& palette) const {
+    for (const QPalette& known : menuPalettes_) {
+        if (known == palette) return known;
+    }
+    if (menuPalettes_.size() == kMenuPalettes) menuPalettes_.pop_front();
+    return menuPalettes_.emplace_back(palette);
+}
+
+void ButtonStyle::drawButtonPanel(const QStyleOption* option, QPainter* painter) const {
     const QColor face = option->palette.color(QPalette::Button);
     const bool down = option->state & (State_Sunken | State_On);
     const QRect outer = option->rect.adjusted(0, 0, -1, -1);

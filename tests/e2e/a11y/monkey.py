@@ -7,6 +7,8 @@ File > Exit, which must end the game with status 0.
 
     BRAWLVEX_MONKEY_SEED    the seed to replay (printed by every run)
     BRAWLVEX_MONKEY_EVENTS  how many events (default 3000)
+    BRAWLVEX_MONKEY_RSS_AT  event counts, comma-separated, after which to print
+                            the game's resident memory (bench/long_play.sh)
 
 The seed fixes every choice the monkey makes from what it sees. What it sees
 also depends on pace (the level poll's timer, the double-click interval), so a
@@ -26,6 +28,7 @@ EXECUTABLE = os.environ["BRAWLVEX_EXECUTABLE"]
 OUTPUT_DIR = os.path.join(os.environ.get("BRAWLVEX_E2E_OUTPUT_DIR", "."), "monkey")
 EVENTS = int(os.environ.get("BRAWLVEX_MONKEY_EVENTS") or 3000)
 SEED = int(os.environ.get("BRAWLVEX_MONKEY_SEED") or random.SystemRandom().randrange(2**31))
+RSS_AT = {int(count) for count in os.environ.get("BRAWLVEX_MONKEY_RSS_AT", "").split(",") if count}
 
 
 def px(twips):
@@ -88,6 +91,8 @@ class Monkey:
         self.exit_item = None
         self.seen = collections.Counter()  # checks that found each window open
         self.highest = {}  # each number label's highest reading
+        self.opened = collections.Counter()  # boxes found newly open, and Restarts chosen
+        self.open_boxes = set()
 
     # --- what the game shows -------------------------------------------------
 
@@ -230,6 +235,8 @@ class Monkey:
             self.screen.key(letter, alt=True)
             return f"key Alt+{letter}"
         choice = rng.choices(list(MENU_CHOICES), weights=list(MENU_CHOICES.values()))[0]
+        if choice == ("f", "r"):
+            self.opened["Restart"] += 1
         # Out of any open menu first, so the letters reach the menu just opened.
         self.screen.key("Escape")
         self.screen.key("Escape")
@@ -272,12 +279,16 @@ class Monkey:
         others = [title for title, _, menu in shown if not menu and title != MAIN and title not in BOXES]
         if len(mains) != 1 or others or len(set(boxes)) != len(boxes) or len(menus) > MAX_MENUS:
             raise Failure(f"windows not as designed: {shown}")
+        self.opened.update(set(boxes) - self.open_boxes)
+        self.open_boxes = set(boxes)
         return boxes
 
     def summary(self):
         windows = ", ".join(f"{title} {count}" for title, count in sorted(self.seen.items()))
         highest = ", ".join(f"{name} {value}" for name, value in sorted(self.highest.items()))
-        return f"checks that found each window open: {windows}\nhighest readings: {highest}"
+        made = ", ".join(f"{what} {count}" for what, count in sorted(self.opened.items()))
+        return (f"checks that found each window open: {windows}\nhighest readings: {highest}\n"
+                f"boxes opened and Restarts chosen: {made}")
 
     def run(self, events):
         self.check()
@@ -290,6 +301,15 @@ class Monkey:
                 if self.rng.random() < 0.3:
                     self.done.append(f"{self.count}: {self.close_box(title)}")
                     self.check()
+            if self.count in RSS_AT:
+                print_rss(self.game.process.pid, self.count)
+
+
+def print_rss(pid, count):
+    """The game's resident memory now, as the kernel counts it."""
+    with open(f"/proc/{pid}/status") as status:
+        kb = next(line.split()[1] for line in status if line.startswith("VmRSS:"))
+    print(f"monkey: VmRSS after {count} events: {kb} kB", flush=True)
 
 
 def _labels(root):
