@@ -18,20 +18,13 @@ commit=$(git -C "$source_dir" rev-parse HEAD)
 export CCACHE_DISABLE=1
 unset SOURCE_DATE_EPOCH
 
-copies=()
-cleanup() {
-    for copy in "${copies[@]}"; do
-        git -C "$source_dir" worktree remove --force "$copy" 2>/dev/null || true
-    done
-}
-trap cleanup EXIT
 rm -rf "$work"
 mkdir -p "$work"
 
 build_package() {
     local name=$1 zone=$2 copy=$work/$1
-    copies+=("$copy")
-    git -C "$source_dir" worktree add --quiet --detach "$copy" "$commit"
+    git clone --quiet --no-checkout "$source_dir" "$copy"
+    git -C "$copy" checkout --quiet --detach "$commit"
     (
         cd "$copy"
         export TZ=$zone
