@@ -10,6 +10,7 @@ packages=(
     fonts-liberation
     dpkg-dev              # dpkg-shlibdeps, for the package's library dependencies
     file                  # CPack's package step reads the binaries' kind with it
+    git                   # the last commit's time, which the package's files carry
 )
 
 test_packages=(
@@ -29,6 +30,9 @@ test_packages=(
     qt6-wayland           # Qt's Wayland platform, started without a compositor
     libxcb1-dev           # bench/first_window waits for a window on the X server
     libbenchmark-dev      # the rules' micro-benchmarks (bench preset)
+    lintian               # Debian's checker, run on the package
+    reuse                 # reuse lint, the licence of every file
+    diffoscope-minimal    # names what differs when two package builds do
 )
 
 case "${1-}" in

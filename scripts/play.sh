@@ -4,6 +4,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/deps.sh
-cmake --preset default
-cmake --build --preset default -j "$(nproc)" --target brawlvex
-exec build/default/windows/brawlvex
+cmake --preset package
+cmake --build --preset package -j "$(nproc)" --target brawlvex
+exec build/package/windows/brawlvex

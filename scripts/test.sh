@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds and runs every test: the release build, then all of it again under
-# AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer.
+# Builds and runs every test: the release build, two package builds that must
+# give the same bytes, then all of it again under AddressSanitizer,
+# UndefinedBehaviorSanitizer and LeakSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -10,6 +11,7 @@ jobs=$(nproc)
 cmake --preset default
 cmake --build --preset default -j "$jobs"
 ctest --preset default -j "$jobs"
+bash tests/install/reproducible_test.sh
 
 cmake --preset sanitize
 cmake --build --preset sanitize -j "$jobs"

@@ -12,7 +12,7 @@ source "$(dirname "$0")/common.sh"
 
 root=$work/root
 install_into "$build" "$root"
-expect_installed_files "$root"
+expect_files installed_files "$root"
 
 # A PNG's width and height sit big-endian at bytes 16 to 23 of its header.
 for png in "$root"/usr/share/icons/hicolor/*/apps/*.png; do
@@ -32,6 +32,12 @@ desktop=$root/usr/share/applications/org.brawlvex.Brawlvex.desktop
 [[ $(desktop_value "$desktop" Icon) == org.brawlvex.Brawlvex ]] || fail "Icon= is not the installed icon's name"
 [[ $(desktop_value "$desktop" Exec) == brawlvex ]] || fail "Exec= is not the installed program"
 [[ -x $root/usr/bin/brawlvex ]] || fail "the program is not executable"
+
+# The manual page in section 6, games, and what Debian's changelog format asks
+# of the changelog's first line.
+zcat "$root/usr/share/man/man6/brawlvex.6.gz" | grep -q '^\.TH BRAWLVEX 6 ' || fail "brawlvex.6.gz is not the manual page in section 6"
+[[ $(zcat "$root/usr/share/doc/brawlvex/changelog.gz" | head -n 1) == 'brawlvex (1.0) unstable; urgency=medium' ]] ||
+    fail "changelog.gz does not start with the 1.0 entry"
 
 appstreamcli validate-tree --no-net --strict --no-color "$root" >"$work/validate-tree.log" 2>&1 ||
     { cat "$work/validate-tree.log" >&2; fail "appstreamcli validate-tree"; }

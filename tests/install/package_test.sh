@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package with CPack, then reads it back with dpkg-deb: its
-# control fields, that it holds exactly the installed files with the right
-# owners and modes, and that its program is stripped.
+# control fields, that it holds exactly the packaged files with the right
+# owners, modes and times, and that its program is stripped.
 #
 #   package_test.sh BUILD_DIR WORK_DIR
 set -euo pipefail
@@ -25,9 +25,10 @@ Version 1.0
 Architecture $arch
 Section games
 Priority optional
-Homepage https://brawlvex.org
+Maintainer Local build <nobody@local-build.invalid>
 FIELDS
-[[ $(field Maintainer) =~ ^[^\<]+\ \<[^@\>]+@[^\>]+\>$ ]] || fail "Maintainer: '$(field Maintainer)' is not a name and an address"
+# No packager named a home page.
+[[ -z $(field Homepage) ]] || fail "Homepage: is '$(field Homepage)', with none configured"
 description=$(field Description)
 [[ ${description%%$'\n'*} == "Fight five enemies with a stick figure" ]] ||
     fail "Description: the summary line is '${description%%$'\n'*}'"
@@ -40,12 +41,17 @@ for package in fonts-liberation libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6
     grep -qx "$package" <<<"$depends" || fail "Depends: lacks $package (it is '$(field Depends)')"
 done
 
-# dpkg-deb --contents: "-rwxr-xr-x root/root 184672 2026-12-13 12:06 ./usr/bin/brawlvex"
-contents=$(dpkg-deb --contents "$deb")
-while read -r mode owner _ _ _ path; do
+# dpkg-deb --contents: "-rwxr-xr-x root/root 184672 2026-12-13 12:06 ./usr/games/brawlvex".
+# Every time is SOURCE_DATE_EPOCH's, by default the last commit's; not the
+# checkout's or the build's.
+epoch=${SOURCE_DATE_EPOCH:-$(git -C "$(dirname "$0")" log -1 --format=%ct)}
+commit_time=$(TZ=UTC date -d "@$epoch" '+%Y-%m-%d %H:%M')
+contents=$(TZ=UTC dpkg-deb --contents "$deb")
+while read -r mode owner _ day time path; do
     [[ $owner == root/root ]] || fail "$path is owned by $owner"
+    [[ "$day $time" == "$commit_time" ]] || fail "$path has the time $day $time, not $commit_time"
     case $path in
-    ./usr/bin/brawlvex) expected=-rwxr-xr-x ;;
+    ./usr/games/brawlvex) expected=-rwxr-xr-x ;;
     */) expected=drwxr-xr-x ;;
     *) expected=-rw-r--r-- ;;
     esac
@@ -54,11 +60,11 @@ done <<<"$contents"
 
 root=$work/root
 dpkg-deb --extract "$deb" "$root"
-expect_installed_files "$root"
+expect_files packaged_files "$root"
 
 # The build's program carries its symbol table; the packaged one must not,
 # nor any debug sections.
 has_sections() { grep -qE ' \.(symtab|debug_[a-z]+) ' <<<"$(readelf --section-headers --wide "$1")"; }
 has_sections "$build/windows/brawlvex" || fail "the build's program has no symbols to strip"
-! has_sections "$root/usr/bin/brawlvex" || fail "the packaged program is not stripped"
+! has_sections "$root/usr/games/brawlvex" || fail "the packaged program is not stripped"
 echo "$(basename "$deb"): $(stat -c %s "$deb") bytes"

@@ -122,7 +122,9 @@ TEST(AboutWindow, ShowsACreditLineAndARightsNotice) {
     ExpectFrameAndBackButton(about, kAbout);
     const std::tuple<const char*, QRect, const char*> labels[] = {
         {"Label1", {64, 48, 273, 33}, "Designed and programmed by the Brawlvex developers."},
-        {"Label2", {64, 104, 241, 33}, "All rights to Brawlvex belong to the Brawlvex developers."},
+        {"Label2", {64, 104, 241, 33},
+         "Copyright 2026 The Brawlvex developers. Free software under the GNU GPL, version 3 or "
+         "later."},
     };
     for (const auto& [name, rect, text] : labels) {
         auto* label = Child<QLabel>(about, name);
