@@ -173,8 +173,8 @@ std::array<QPushButton*, 5> MainWindow::pushButtons() const {
 }
 
 // A box or a window of the game takes every press and release while it is
-// open, and the button that loses the focus to it is put up by Qt. With no
-// release to come, the figure goes back to rest here, and every button with it.
+// open, so the release that would end a pose may never come: once it closes,
+// the figure and every button are put back at rest here instead.
 void MainWindow::restAfterBox() {
     for (QPushButton* button : pushButtons()) button->setDown(false);
     figure_ = Figure();
