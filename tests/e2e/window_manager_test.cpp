@@ -1,7 +1,8 @@
 // The real program under openbox, which raises and focuses the window that is
 // clicked, as most window managers do: Help, About and the rules' boxes stay in
-// front of the main window they block, and minimising Help or About never
-// leaves the main window shown alone.
+// front of the main window they block, minimising Help or About never leaves
+// the main window shown alone, and on a screen smaller than they are their
+// frames, title bars included, stay on it.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -24,9 +25,6 @@ using namespace std::chrono_literals;
 constexpr int Px(int twips) { return (twips * 2 + 15) / 30; }
 QPoint At(QPoint origin, int x, int y) { return origin + QPoint(Px(x), Px(y)); }
 
-const QPoint kStartup = At({}, 3945, 3000);
-const QPoint kNameBox = At(kStartup, 360 + 1000, 600 + 180);
-const QPoint kEnterButton = At(kStartup, 240 + 1200, 1320 + 180);
 const QPoint kMain = At({}, 1065, 1710);
 // The training button's left end, which neither Help, About nor a box covers.
 const QPoint kTrainingButton = At(kMain, 240, 240) + QPoint(8, 30);
@@ -50,11 +48,14 @@ protected:
         StartWindowManager();
     }
 
-    // The main window, once the game has started and taken a name.
+    // The main window, once the game has started and taken a name: typed
+    // into the start-up window's box, which has the focus, then Tab to "On To
+    // The Game!" and Space.
     std::optional<Window> enterGame() {
         game_ = std::make_unique<Child>(std::vector<std::string>{BRAWLVEX_EXECUTABLE}, env_, gameLog_, false);
-        if (!game_->started() || !waitForWindow("^Information Center$", 10s)) return std::nullopt;
-        if (!click(kNameBox) || !input({"type", "--delay", "30", "Aria"}) || !click(kEnterButton)) {
+        const auto startup = game_->started() ? waitForWindow("^Information Center$", 10s) : std::nullopt;
+        if (!startup || !waitFor([&] { return active() == Id(*startup); }, 5s) ||
+            !input({"type", "--delay", "30", "Aria"}) || !input({"key", "Tab", "space"})) {
             return std::nullopt;
         }
         auto main = waitForWindow("^Brawlvex$", 10s);
@@ -164,6 +165,72 @@ TEST_F(UnderAWindowManager, MinimisingHelpOrAboutNeverLeavesTheMainWindowShownAl
         ASSERT_TRUE(input({"key", "space"}));
         EXPECT_TRUE(waitFor([&] { return shownWindows("--name", title).empty() && active() == Id(*main); }, 5s))
             << described(*main, *open);
+        game_.reset();
+    }
+}
+
+// A client area's place on the screen and the frame the window manager put
+// around it.
+struct Framed {
+    QRect client;
+    QMargins frame;
+    QRect outer() const { return client.marginsAdded(frame); }
+};
+
+class OnASmallScreen : public UnderAWindowManager {
+protected:
+    static void SetUpTestSuite() {
+        StartSession("wm-small-", "400x300x24");
+        StartWindowManager();
+    }
+
+    std::optional<Framed> framed(const Window& window) {
+        const CommandResult info = RunCommand({"xwininfo", "-id", window.id}, env_, toolLog_, 5s);
+        const auto number = [&](const std::string& label) {
+            const auto at = info.output.find(label);
+            return at == std::string::npos ? -1 : std::atoi(info.output.c_str() + at + label.size());
+        };
+        const std::string line = property(window.id, "_NET_FRAME_EXTENTS");
+        int left = 0, right = 0, top = 0, bottom = 0;
+        const auto eq = line.find('=');
+        if (eq == std::string::npos ||
+            std::sscanf(line.c_str() + eq + 1, "%d, %d, %d, %d", &left, &right, &top, &bottom) != 4) {
+            return std::nullopt;
+        }
+        return Framed{{number("Absolute upper-left X:"), number("Absolute upper-left Y:"),
+                       number("Width:"), number("Height:")},
+                      {left, top, right, bottom}};
+    }
+};
+
+// Both are wider than the screen, so each keeps its frame's left edge at the
+// screen's; Help is taller too and keeps its title bar at the top, and About
+// moves up just far enough to show its frame whole.
+TEST_F(OnASmallScreen, HelpAndAboutKeepTheirFramesOnTheScreenTitleBarIncluded) {
+    const QRect screen(0, 0, 400, 300);
+    struct Case {
+        const char* key;
+        const char* title;
+        int outerTop;  // the frame's top edge: openbox adds 20 above and 5 below
+        int backTop;   // "Back!"'s top edge in the client area
+    };
+    const Case cases[] = {{"h", "^Help$", 0, 256}, {"a", "^About$", 300 - (20 + 218 + 5), 160}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        const auto main = enterGame();
+        ASSERT_TRUE(main) << "no main window; logs in " << BRAWLVEX_E2E_OUTPUT_DIR;
+        const auto open = openFromHelpMenu(c.key, c.title);
+        ASSERT_TRUE(open) << "it did not open";
+        std::optional<Framed> placed;
+        ASSERT_TRUE(waitFor([&] { return (placed = framed(*open)) && !placed->frame.isNull(); }, 5s));
+        const QRect outer = placed->outer();
+        EXPECT_EQ(outer.left(), 0);
+        EXPECT_GE(outer.top(), 0) << "the title bar is above the screen";
+        EXPECT_EQ(outer.top(), c.outerTop);
+        if (outer.height() <= screen.height()) {
+            EXPECT_LE(outer.bottom(), screen.bottom());
+        }
+        EXPECT_LE(placed->client.top() + c.backTop + 10, screen.bottom()) << "\"Back!\" is out of reach";
         game_.reset();
     }
 }

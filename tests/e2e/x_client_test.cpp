@@ -9,9 +9,9 @@ namespace brawlvex::e2e {
 
 using namespace std::chrono_literals;
 
-void XClientTest::StartSession(const std::string& prefix) {
+void XClientTest::StartSession(const std::string& prefix, const std::string& screen) {
     prefix_ = prefix;
-    server_ = XServer::Start(OutputFile("xvfb.log"), setupError_);
+    server_ = XServer::Start(OutputFile("xvfb.log"), setupError_, screen);
     if (!server_) return;
     qputenv("DISPLAY", QByteArray::fromStdString(server_->display()));
     qputenv("QT_QPA_PLATFORM", "xcb");

@@ -29,7 +29,8 @@ class XClientTest : public ::testing::Test {
 protected:
     // For a fixture's SetUpTestSuite. Every file the suite writes has a name
     // starting with `prefix`, so test programs running at once keep theirs apart.
-    static void StartSession(const std::string& prefix);
+    // `screen` is the screen's width x height x depth.
+    static void StartSession(const std::string& prefix, const std::string& screen = "1024x768x24");
     // For a fixture's SetUpTestSuite, after StartSession: openbox on the
     // session's display, a window manager that raises what is clicked and
     // focuses what it raises, as most do. Without it the windows have no frame.
