@@ -125,7 +125,8 @@ CommandResult RunCommand(const std::vector<std::string>& argv, const std::vector
     return result;
 }
 
-std::unique_ptr<XServer> XServer::Start(const std::string& log, std::string& error) {
+std::unique_ptr<XServer> XServer::Start(const std::string& log, std::string& error,
+                                       const std::string& size) {
     if (FindOnPath("Xvfb").empty()) {
         error = "Xvfb is not on PATH (scripts/deps.sh installs package xvfb)";
         return nullptr;
@@ -133,7 +134,7 @@ std::unique_ptr<XServer> XServer::Start(const std::string& log, std::string& err
     // Given -displayfd and no display, the server takes the first free display
     // itself and writes its number once it accepts connections.
     auto server = std::make_unique<Child>(
-        std::vector<std::string>{"Xvfb", "-nolisten", "tcp", "-screen", "0", "1024x768x24", "-dpi",
+        std::vector<std::string>{"Xvfb", "-nolisten", "tcp", "-screen", "0", size, "-dpi",
                                  "96", "-displayfd", "1"},
         Environment({}), log, true);
     const auto number = server->readLine(Clock::now() + 10s);

@@ -68,12 +68,13 @@ struct CommandResult {
 CommandResult RunCommand(const std::vector<std::string>& argv, const std::vector<std::string>& env,
                   const std::string& log, std::chrono::milliseconds limit);
 
-// A private Xvfb, 1024 x 768 x 24 at 96 dpi, listening on no TCP port.
+// A private Xvfb at 96 dpi, listening on no TCP port.
 class XServer {
 public:
-    // Starts on the first free display; nothing, with `error` set, when no
-    // server could be started.
-    static std::unique_ptr<XServer> Start(const std::string& log, std::string& error);
+    // Starts on the first free display, with a screen of `size` (width x height
+    // x depth); nothing, with `error` set, when no server could be started.
+    static std::unique_ptr<XServer> Start(const std::string& log, std::string& error,
+                                          const std::string& size = "1024x768x24");
 
     const std::string& display() const { return display_; }
 

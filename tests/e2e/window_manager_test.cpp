@@ -1,0 +1,239 @@
+// The real program under openbox, which raises and focuses the window that is
+// clicked, as most window managers do: Help, About and the rules' boxes stay in
+// front of the main window they block, minimising Help or About never leaves
+// the main window shown alone, and on a screen smaller than they are their
+// frames, title bars included, stay on it.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "x_client_test.h"
+
+namespace brawlvex::e2e {
+namespace {
+
+using namespace std::chrono_literals;
+
+// The game is laid out in twips from the top-left corner of a window's client
+// area; 15 twips make a pixel on the 96 dpi screen. The window manager keeps
+// each client area where the game puts it and draws its frame around it.
+constexpr int Px(int twips) { return (twips * 2 + 15) / 30; }
+QPoint At(QPoint origin, int x, int y) { return origin + QPoint(Px(x), Px(y)); }
+
+const QPoint kMain = At({}, 1065, 1710);
+// The training button's left end, which neither Help, About nor a box covers.
+const QPoint kTrainingButton = At(kMain, 240, 240) + QPoint(8, 30);
+
+// The window ids an xprop line lists, in its order.
+std::vector<unsigned long> Ids(const std::string& line) {
+    static const std::regex hex("0x[0-9a-fA-F]+");
+    std::vector<unsigned long> ids;
+    for (auto m = std::sregex_iterator(line.begin(), line.end(), hex); m != std::sregex_iterator(); ++m) {
+        ids.push_back(std::stoul(m->str(), nullptr, 16));
+    }
+    return ids;
+}
+
+unsigned long Id(const Window& window) { return std::stoul(window.id); }
+
+class UnderAWindowManager : public XClientTest {
+protected:
+    static void SetUpTestSuite() {
+        StartSession("wm-");
+        StartWindowManager();
+    }
+
+    // The main window, once the game has started and taken a name: typed
+    // into the start-up window's box, which has the focus, then Tab to "On To
+    // The Game!" and Space.
+    std::optional<Window> enterGame() {
+        game_ = std::make_unique<Child>(std::vector<std::string>{BRAWLVEX_EXECUTABLE}, env_, gameLog_, false);
+        const auto startup = game_->started() ? waitForWindow("^Information Center$", 10s) : std::nullopt;
+        if (!startup || !waitFor([&] { return active() == Id(*startup); }, 5s) ||
+            !input({"type", "--delay", "30", "Aria"}) || !input({"key", "Tab", "space"})) {
+            return std::nullopt;
+        }
+        auto main = waitForWindow("^Brawlvex$", 10s);
+        if (main && !waitFor([&] { return active() == Id(*main); }, 5s)) return std::nullopt;
+        return main;
+    }
+
+    // Chooses an item of the Help menu by its access key and returns the
+    // window it opens.
+    std::optional<Window> openFromHelpMenu(const std::string& key, const std::string& title) {
+        if (!input({"key", "alt+h"}) || !input({"key", key})) return std::nullopt;
+        return waitForWindow(title, 5s);
+    }
+
+    unsigned long active() {
+        const auto ids = Ids(property("root", "_NET_ACTIVE_WINDOW"));
+        return ids.empty() ? 0 : ids.front();
+    }
+    // The window the window manager stacks above all others of the game.
+    unsigned long topmost() {
+        const auto ids = Ids(property("root", "_NET_CLIENT_LIST_STACKING"));
+        return ids.empty() ? 0 : ids.back();
+    }
+    bool minimised(const Window& window) {
+        return property(window.id, "WM_STATE").find("window state: Iconic") != std::string::npos;
+    }
+    bool inFrontAndFocused(const Window& window) {
+        return active() == Id(window) && topmost() == Id(window) && !minimised(window);
+    }
+
+    // What the window manager says, for a failure's message.
+    std::string described(const Window& main, const Window& other) {
+        const auto state = [this](const Window& w) {
+            return std::string(minimised(w) ? "minimised" : "shown");
+        };
+        return "main window " + main.id + " " + state(main) + ", " + other.id + " " + state(other) +
+               "; " + property("root", "_NET_ACTIVE_WINDOW") + property("root", "_NET_CLIENT_LIST_STACKING");
+    }
+
+    std::unique_ptr<Child> game_;
+};
+
+TEST_F(UnderAWindowManager, AClickOnTheBlockedMainWindowLeavesTheWindowThatBlocksItInFront) {
+    struct Case {
+        const char* what;
+        const char* title;
+        const char* openKey;  // its Help menu item's access key; none for the box
+    };
+    const Case cases[] = {
+        {"Help", "^Help$", "h"},
+        {"About", "^About$", "a"},
+        {"the training improvement box", "^Skill Improvement$", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto main = enterGame();
+        ASSERT_TRUE(main) << "no main window; logs in " << BRAWLVEX_E2E_OUTPUT_DIR;
+        std::optional<Window> blocker;
+        if (c.openKey) {
+            blocker = openFromHelpMenu(c.openKey, c.title);
+        } else {
+            ASSERT_TRUE(input({"mousemove", std::to_string(kTrainingButton.x()),
+                               std::to_string(kTrainingButton.y()), "click", "--repeat", "50", "--delay",
+                               "5", "1"}));
+            blocker = waitForWindow(c.title, 10s);
+        }
+        ASSERT_TRUE(blocker) << "it did not open";
+        EXPECT_EQ(Ids(property(blocker->id, "WM_TRANSIENT_FOR")), std::vector{Id(*main)})
+            << "not stated as the main window's transient";
+        ASSERT_TRUE(waitFor([&] { return inFrontAndFocused(*blocker); }, 5s)) << described(*main, *blocker);
+
+        ASSERT_TRUE(click(kTrainingButton));
+        // The window manager raises and focuses what is clicked at once: a
+        // second is ample for it to get that wrong.
+        EXPECT_FALSE(waitFor([&] { return !inFrontAndFocused(*blocker); }, 1s))
+            << "the main window came in front: " << described(*main, *blocker);
+
+        // Its focused button closes it, and the main window takes over.
+        ASSERT_TRUE(input({"key", "space"}));
+        EXPECT_TRUE(waitFor([&] { return shownWindows("--name", c.title).empty() && active() == Id(*main); }, 5s))
+            << described(*main, *blocker);
+        game_.reset();
+    }
+}
+
+TEST_F(UnderAWindowManager, MinimisingHelpOrAboutNeverLeavesTheMainWindowShownAlone) {
+    const std::pair<const char*, const char*> windows[] = {{"h", "^Help$"}, {"a", "^About$"}};
+    for (const auto& [key, title] : windows) {
+        SCOPED_TRACE(title);
+        const auto main = enterGame();
+        ASSERT_TRUE(main) << "no main window; logs in " << BRAWLVEX_E2E_OUTPUT_DIR;
+        const auto open = openFromHelpMenu(key, title);
+        ASSERT_TRUE(open) << "it did not open";
+        ASSERT_TRUE(waitFor([&] { return inFrontAndFocused(*open); }, 5s)) << described(*main, *open);
+
+        ASSERT_TRUE(input({"windowminimize", open->id}));
+        ASSERT_TRUE(waitFor([&] { return minimised(*open); }, 5s)) << described(*main, *open);
+        EXPECT_TRUE(waitFor([&] { return minimised(*main); }, 5s))
+            << "the main window is shown alone: " << described(*main, *open);
+
+        // From a window list or a taskbar: the main window comes back with the
+        // window that blocks it, which has the focus.
+        ASSERT_TRUE(input({"windowactivate", main->id}));
+        EXPECT_TRUE(waitFor([&] { return !minimised(*main) && inFrontAndFocused(*open); }, 5s))
+            << described(*main, *open);
+
+        ASSERT_TRUE(input({"key", "space"}));
+        EXPECT_TRUE(waitFor([&] { return shownWindows("--name", title).empty() && active() == Id(*main); }, 5s))
+            << described(*main, *open);
+        game_.reset();
+    }
+}
+
+// A client area's place on the screen and the frame the window manager put
+// around it.
+struct Framed {
+    QRect client;
+    QMargins frame;
+    QRect outer() const { return client.marginsAdded(frame); }
+};
+
+class OnASmallScreen : public UnderAWindowManager {
+protected:
+    static void SetUpTestSuite() {
+        StartSession("wm-small-", "400x300x24");
+        StartWindowManager();
+    }
+
+    std::optional<Framed> framed(const Window& window) {
+        const CommandResult info = RunCommand({"xwininfo", "-id", window.id}, env_, toolLog_, 5s);
+        const auto number = [&](const std::string& label) {
+            const auto at = info.output.find(label);
+            return at == std::string::npos ? -1 : std::atoi(info.output.c_str() + at + label.size());
+        };
+        const std::string line = property(window.id, "_NET_FRAME_EXTENTS");
+        int left = 0, right = 0, top = 0, bottom = 0;
+        const auto eq = line.find('=');
+        if (eq == std::string::npos ||
+            std::sscanf(line.c_str() + eq + 1, "%d, %d, %d, %d", &left, &right, &top, &bottom) != 4) {
+            return std::nullopt;
+        }
+        return Framed{{number("Absolute upper-left X:"), number("Absolute upper-left Y:"),
+                       number("Width:"), number("Height:")},
+                      {left, top, right, bottom}};
+    }
+};
+
+// Both are wider than the screen, so each keeps its frame's left edge at the
+// screen's; Help is taller too and keeps its title bar at the top, and About
+// moves up just far enough to show its frame whole.
+TEST_F(OnASmallScreen, HelpAndAboutKeepTheirFramesOnTheScreenTitleBarIncluded) {
+    const QRect screen(0, 0, 400, 300);
+    struct Case {
+        const char* key;
+        const char* title;
+        int outerTop;  // the frame's top edge: openbox adds 20 above and 5 below
+        int backTop;   // "Back!"'s top edge in the client area
+    };
+    const Case cases[] = {{"h", "^Help$", 0, 256}, {"a", "^About$", 300 - (20 + 218 + 5), 160}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        const auto main = enterGame();
+        ASSERT_TRUE(main) << "no main window; logs in " << BRAWLVEX_E2E_OUTPUT_DIR;
+        const auto open = openFromHelpMenu(c.key, c.title);
+        ASSERT_TRUE(open) << "it did not open";
+        std::optional<Framed> placed;
+        ASSERT_TRUE(waitFor([&] { return (placed = framed(*open)) && !placed->frame.isNull(); }, 5s));
+        const QRect outer = placed->outer();
+        EXPECT_EQ(outer.left(), 0);
+        EXPECT_GE(outer.top(), 0) << "the title bar is above the screen";
+        EXPECT_EQ(outer.top(), c.outerTop);
+        if (outer.height() <= screen.height()) {
+            EXPECT_LE(outer.bottom(), screen.bottom());
+        }
+        EXPECT_LE(placed->client.top() + c.backTop + 10, screen.bottom()) << "\"Back!\" is out of reach";
+        game_.reset();
+    }
+}
+
+}  // namespace
+}  // namespace brawlvex::e2e
