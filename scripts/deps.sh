@@ -25,6 +25,9 @@ test_packages=(
     at-spi2-core          # the accessibility bus and its registry
     python3-pyatspi       # the accessibility tests' client
     python3-xlib          # real input and the window list for the monkey
+    openbox               # a real window manager for the monkey, as players have one
+    weston                # a headless Wayland compositor for the native Wayland test
+    qt6-wayland           # Qt's Wayland platform plugin, for the same test
     qt6ct                 # a desktop's dark colour scheme, for the real-program test
     libxcb1-dev           # bench/first_window waits for a window on the X server
     libbenchmark-dev      # the rules' micro-benchmarks (bench preset)

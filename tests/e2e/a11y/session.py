@@ -1,6 +1,7 @@
-"""The real game as an assistive tool meets it: a private X server, a private
-session bus and the accessibility bus with its registry, all started here and
-stopped with the session, and the game reached over AT-SPI.
+"""The real game as an assistive tool meets it: a private X server (with a
+window manager if asked) or a private Wayland compositor, a private session bus
+and the accessibility bus with its registry, all started here and stopped with
+the session, and the game reached over AT-SPI.
 
 pyatspi needs the buses before its first call, so a process holds one session.
 """
@@ -10,6 +11,7 @@ import os
 import select
 import shutil
 import signal
+import socket
 import subprocess
 import tempfile
 import time
@@ -60,13 +62,20 @@ def _read_line(pipe, limit, what):
 
 
 class Session:
-    """Xvfb, a session bus and the accessibility bus. Use as a context manager."""
+    """Xvfb, a session bus and the accessibility bus. Use as a context manager.
 
-    def __init__(self, log_dir):
+    window_manager: openbox runs on the Xvfb, as on most desktops.
+    wayland: a headless weston takes the Xvfb's place.
+    """
+
+    def __init__(self, log_dir, window_manager=False, wayland=False):
         self.log_dir = log_dir
         os.makedirs(log_dir, exist_ok=True)
+        self.window_manager = window_manager
+        self.wayland = wayland
         self._children = []
         self.display = None
+        self.wayland_display = None
         self.session_bus = None
         self.accessibility_bus = None
         self.runtime_dir = None
@@ -94,18 +103,15 @@ class Session:
 
     def _start(self):
         _quiet_bindings()
-        # The accessibility bus puts its socket here, apart from other sessions'.
+        # The accessibility bus and the compositor put their sockets here, apart
+        # from other sessions' (mkdtemp makes it 0700, as Wayland requires).
         self.runtime_dir = tempfile.mkdtemp(prefix="brawlvex-a11y-")
-        # Xvfb picks a free display itself and writes its number once it
-        # accepts connections.
-        read, write = os.pipe()
-        self._spawn(["Xvfb", "-displayfd", str(write), "-nolisten", "tcp", "-screen", "0",
-                     "1024x768x24", "-dpi", "96"], "xvfb", pass_fds=(write,), stdout=subprocess.DEVNULL)
-        os.close(write)
-        try:
-            self.display = ":" + _read_line(read, 10, "Xvfb")
-        finally:
-            os.close(read)
+        if self.wayland:
+            self._start_weston()
+        else:
+            self._start_xvfb()
+        if self.window_manager:
+            self._start_openbox()
 
         read, write = os.pipe()
         self._spawn(["dbus-daemon", "--session", "--nofork", "--nopidfile",
@@ -121,17 +127,81 @@ class Session:
         if launcher is None:
             raise SessionError("at-spi-bus-launcher is missing (scripts/deps.sh installs at-spi2-core)")
         # As on a desktop, the bus's address is then on the session bus and on the
-        # X root window.
-        env = dict(os.environ, DISPLAY=self.display, DBUS_SESSION_BUS_ADDRESS=self.session_bus,
-                   XDG_RUNTIME_DIR=self.runtime_dir)
+        # X root window (when there is one).
+        env = dict(self._display_environment(), DBUS_SESSION_BUS_ADDRESS=self.session_bus)
         self._spawn([launcher, "--launch-immediately"], "accessibility-bus", env=env,
                     stdout=subprocess.DEVNULL)
         self.accessibility_bus = self._ask_accessibility_bus()
 
         # For this process's own AT-SPI client (libatspi reads these).
-        os.environ.update(DISPLAY=self.display, DBUS_SESSION_BUS_ADDRESS=self.session_bus,
-                          AT_SPI_BUS_ADDRESS=self.accessibility_bus, XDG_RUNTIME_DIR=self.runtime_dir)
-        os.environ.pop("WAYLAND_DISPLAY", None)
+        env = dict(self._display_environment(), DBUS_SESSION_BUS_ADDRESS=self.session_bus,
+                   AT_SPI_BUS_ADDRESS=self.accessibility_bus)
+        for name in ("DISPLAY", "WAYLAND_DISPLAY"):
+            if name not in env:
+                os.environ.pop(name, None)
+        os.environ.update(env)
+
+    def _display_environment(self):
+        """This process's environment with this session's display as the only one."""
+        env = dict(os.environ, XDG_RUNTIME_DIR=self.runtime_dir)
+        for name in ("DISPLAY", "WAYLAND_DISPLAY"):
+            env.pop(name, None)
+        if self.wayland:
+            env["WAYLAND_DISPLAY"] = self.wayland_display
+        else:
+            env["DISPLAY"] = self.display
+        return env
+
+    def _start_xvfb(self):
+        # Xvfb picks a free display itself and writes its number once it
+        # accepts connections.
+        read, write = os.pipe()
+        self._spawn(["Xvfb", "-displayfd", str(write), "-nolisten", "tcp", "-screen", "0",
+                     "1024x768x24", "-dpi", "96"], "xvfb", pass_fds=(write,), stdout=subprocess.DEVNULL)
+        os.close(write)
+        try:
+            self.display = ":" + _read_line(read, 10, "Xvfb")
+        finally:
+            os.close(read)
+
+    def _start_openbox(self):
+        """Openbox with Debian's own settings (not the user's), once it manages
+        the screen: it then names itself on the root window."""
+        from Xlib import X, display as xdisplay
+
+        self._spawn(["openbox", "--sm-disable", "--config-file", "/etc/xdg/openbox/rc.xml"],
+                    "openbox", env=self._display_environment(), stdout=subprocess.DEVNULL)
+        connection = xdisplay.Display(self.display)
+        try:
+            root = connection.screen().root
+            check = connection.intern_atom("_NET_SUPPORTING_WM_CHECK")
+            deadline = time.monotonic() + 10
+            while root.get_full_property(check, X.AnyPropertyType) is None:
+                if time.monotonic() > deadline:
+                    raise SessionError("openbox did not manage the screen within 10 s")
+                time.sleep(0.05)
+        finally:
+            connection.close()
+
+    def _start_weston(self):
+        """A headless weston; it is ready once its socket takes connections."""
+        self.wayland_display = "wayland-brawlvex"
+        self._spawn(["weston", "--backend=headless-backend.so", "--no-config", "--idle-time=0",
+                     "--width=1024", "--height=768", f"--socket={self.wayland_display}"],
+                    "weston", env=self._display_environment(), stdout=subprocess.DEVNULL)
+        path = os.path.join(self.runtime_dir, self.wayland_display)
+        deadline = time.monotonic() + 10
+        while True:
+            try:
+                with socket.socket(socket.AF_UNIX, socket.SOCK_STREAM) as probe:
+                    probe.connect(path)
+                return
+            except OSError:
+                if any(child.poll() is not None for child in self._children):
+                    raise SessionError("weston ended at start; see its log")
+                if time.monotonic() > deadline:
+                    raise SessionError("weston took no connection within 10 s")
+                time.sleep(0.05)
 
     def _ask_accessibility_bus(self):
         """The accessibility bus's address, as a desktop's programs ask for it."""
@@ -157,13 +227,13 @@ class Session:
 
     def game_environment(self):
         """What the game needs to run here with its accessibility always on."""
-        env = dict(os.environ, DISPLAY=self.display, DBUS_SESSION_BUS_ADDRESS=self.session_bus,
-                   QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        env = dict(self._display_environment(), DBUS_SESSION_BUS_ADDRESS=self.session_bus,
+                   QT_QPA_PLATFORM="wayland" if self.wayland else "xcb",
+                   QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         # Given the accessibility bus's address outright, Qt 6.4 connects before
         # its bridge listens for being switched on, and never registers the
         # game: it must find the bus as on a desktop.
-        for name in ("WAYLAND_DISPLAY", "AT_SPI_BUS_ADDRESS"):
-            env.pop(name, None)
+        env.pop("AT_SPI_BUS_ADDRESS", None)
         return env
 
     def stop(self):
@@ -184,10 +254,10 @@ class Session:
 class Game:
     """The game on a session, with its AT-SPI application. Use as a context manager."""
 
-    def __init__(self, session, executable, log_name="brawlvex"):
+    def __init__(self, session, executable, log_name="brawlvex", env=None):
         self.session = session
         log = open(os.path.join(session.log_dir, log_name + ".log"), "ab")
-        self.process = subprocess.Popen([executable], env=session.game_environment(),
+        self.process = subprocess.Popen([executable], env=dict(session.game_environment(), **(env or {})),
                                         stdin=subprocess.DEVNULL, stdout=log, stderr=log,
                                         preexec_fn=_end_with_parent)
         log.close()
