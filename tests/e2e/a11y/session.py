@@ -6,6 +6,7 @@ the session, and the game reached over AT-SPI.
 pyatspi needs the buses before its first call, so a process holds one session.
 """
 
+import collections
 import ctypes
 import os
 import select
@@ -381,10 +382,10 @@ class Screen:
     """Real input through the X server's XTEST extension, and the windows it shows."""
 
     def __init__(self, display):
-        from Xlib import X, XK, display as xdisplay, error
+        from Xlib import X, XK, Xutil, display as xdisplay, error
         from Xlib.ext import xtest
 
-        self._X, self._XK, self._xtest, self._error = X, XK, xtest, error
+        self._X, self._XK, self._Xutil, self._xtest, self._error = X, XK, Xutil, xtest, error
         self.connection = xdisplay.Display(display)
         if not self.connection.has_extension("XTEST"):
             raise SessionError("the X server has no XTEST extension")
@@ -424,27 +425,114 @@ class Screen:
             self._fake(X.KeyRelease, self._alt)
         self.connection.sync()
 
-    def windows(self, pid):
-        """The shown top-level windows of the process `pid`, as (title, rectangle,
-        override_redirect); with no window manager they are the root's children."""
+    def double_click(self, x, y, gap=0.001):
+        """Two left clicks at (x, y), `gap` seconds apart."""
+        self.click(x, y)
+        time.sleep(gap)
+        self.click(x, y)
+
+    def _atom(self, name):
+        return self.connection.intern_atom(name)
+
+    def _property(self, window, name):
+        value = window.get_full_property(self._atom(name), self._X.AnyPropertyType)
+        return list(value.value) if value is not None else []
+
+    def _owner(self, window):
+        pid = self._property(window, "_NET_WM_PID")
+        return pid[0] if pid else None
+
+    def _title(self, window):
+        title = window.get_full_property(self._atom("_NET_WM_NAME"), self._atom("UTF8_STRING"))
+        return title.value.decode() if title is not None else (window.get_wm_name() or "")
+
+    def _rect(self, window):
+        """The window's own area (without a frame) in root coordinates."""
+        corner = self.root.translate_coords(window, 0, 0)
+        geometry = window.get_geometry()
+        return corner.x, corner.y, geometry.width, geometry.height
+
+    def managed(self):
+        """Whether a window manager runs (it then keeps the client list)."""
+        return bool(self._property(self.root, "_NET_SUPPORTING_WM_CHECK"))
+
+    def clients(self, pid):
+        """The window manager's windows of the process `pid`, bottom to top, shown
+        or minimised. A window is shown when it is mapped and not minimised."""
         X = self._X
-        pid_atom = self.connection.intern_atom("_NET_WM_PID")
-        name_atom = self.connection.intern_atom("_NET_WM_NAME")
-        utf8 = self.connection.intern_atom("UTF8_STRING")
+        modal = self._atom("_NET_WM_STATE_MODAL")
+        hidden = self._atom("_NET_WM_STATE_HIDDEN")
+        found = []
+        for xid in self._property(self.root, "_NET_CLIENT_LIST_STACKING"):
+            window = self.connection.create_resource_object("window", xid)
+            try:
+                if self._owner(window) != pid:
+                    continue
+                states = self._property(window, "_NET_WM_STATE")
+                shown = (window.get_attributes().map_state == X.IsViewable
+                         and self._property(window, "WM_STATE")[:1] == [self._Xutil.NormalState]
+                         and hidden not in states)
+                found.append(Client(xid, self._title(window), self._rect(window), shown,
+                                    modal in states))
+            except self._error.XError:  # destroyed since the list was read
+                continue
+        return found
+
+    def windows(self, pid):
+        """The shown top-level windows of the process `pid`, bottom to top, as
+        (title, rectangle, override_redirect). With a window manager they are its
+        shown clients, then the menus and other windows that it leaves alone; with
+        none they are the root's children."""
+        X = self._X
         shown = []
+        managed = self.managed()
+        if managed:
+            shown = [(client.title, client.rect, False) for client in self.clients(pid)
+                     if client.shown]
         for window in self.root.query_tree().children:
             try:
                 attributes = window.get_attributes()
-                if attributes.map_state != X.IsViewable:
+                if attributes.map_state != X.IsViewable or self._owner(window) != pid:
                     continue
-                owner = window.get_full_property(pid_atom, X.AnyPropertyType)
-                if owner is None or owner.value[0] != pid:
-                    continue
-                title = window.get_full_property(name_atom, utf8)
-                title = title.value.decode() if title is not None else (window.get_wm_name() or "")
-                geometry = window.get_geometry()
+                if managed and not attributes.override_redirect:
+                    continue  # a frame's client, listed above
+                shown.append((self._title(window), self._rect(window),
+                              bool(attributes.override_redirect)))
             except self._error.XError:  # destroyed since the tree was read
                 continue
-            shown.append((title, (geometry.x, geometry.y, geometry.width, geometry.height),
-                          bool(attributes.override_redirect)))
         return shown
+
+    # What a desktop's task bar and a window's title bar ask of the window
+    # manager, as extended window manager hints describe them.
+
+    def _ask_window_manager(self, window, message, data):
+        from Xlib.protocol import event
+
+        X = self._X
+        request = event.ClientMessage(window=self.connection.create_resource_object("window", window),
+                                      client_type=self._atom(message),
+                                      data=(32, (data + [0] * 5)[:5]))
+        self.root.send_event(request, event_mask=X.SubstructureRedirectMask | X.SubstructureNotifyMask)
+        self.connection.sync()
+
+    def minimise(self, window):
+        """Minimises the window, as its minimise box does (ICCCM's request)."""
+        self._ask_window_manager(window, "WM_CHANGE_STATE", [self._Xutil.IconicState])
+
+    def activate(self, window):
+        """Brings the window to the front and focuses it, minimised or not, as a
+        task bar does (source 2: a pager)."""
+        self._ask_window_manager(window, "_NET_ACTIVE_WINDOW", [2, self._X.CurrentTime, 0])
+
+    def close_window(self, window):
+        """Closes the window as its close box does."""
+        self._ask_window_manager(window, "_NET_CLOSE_WINDOW", [self._X.CurrentTime, 2])
+
+    def active_window(self):
+        """The window that the window manager has focused, or 0."""
+        return (self._property(self.root, "_NET_ACTIVE_WINDOW") or [0])[0]
+
+
+# A window manager's window: its X id, title, area without the frame, whether it
+# is shown, and whether it is modal.
+Client = collections.namedtuple("Client", "window title rect shown modal")
