@@ -277,7 +277,7 @@ class Monkey:
         just before may not have reached the game yet."""
         if not condition():
             return False
-        time.sleep(0.1)
+        time.sleep(0.05)
         return condition()
 
     def blocked(self):
@@ -321,12 +321,13 @@ class Monkey:
         """Any window's close box but the main window's while it takes input,
         which would end the game."""
         clients = self.clients()
-        targets = [client for client in clients if client.title != MAIN]
-        if self.settled(self.blocked):
-            targets += [client for client in clients if client.title == MAIN]
+        blocked = any(self.blocking(client) for client in clients)
+        targets = [client for client in clients if client.title != MAIN or blocked]
         if not targets:
             return "no window to close"
         target = self.rng.choice(targets)
+        if target.title == MAIN and not self.settled(self.blocked):
+            return "no close box: the main window takes input again"
         self.screen.close_window(target.window)
         return f"close box of {target.title!r}"
 
@@ -349,6 +350,9 @@ class Monkey:
         """Two clicks 1 ms apart on Help > Help or Help > About."""
         name = self.rng.choice(sorted(self.help_items))
         item = self.help_items[name]
+        main = next(client for client in self.clients() if client.title == MAIN)
+        if self.blocked() or self.screen.active_window() != main.window:
+            return f"no double click on Help > {name}: the main window takes no keys"
         self.screen.key("Escape")
         self.screen.key("Escape")
         self.screen.key("h", alt=True)
@@ -386,8 +390,8 @@ class Monkey:
             elif not (name == "Label1" and text == "Counter"):  # before the first training click
                 raise Failure(f"{name} reads {text!r}, not a whole number in the 16-bit range")
 
-        shown = self.windows()
         clients = self.clients()
+        shown = self.screen.windows(self.game.process.pid, clients)
         for title, _, menu in shown:
             self.seen["a menu" if menu else title] += 1
         self.seen.update("minimised " + client.title for client in clients if not client.shown)
@@ -399,12 +403,11 @@ class Monkey:
         if (len(mains) != 1 or others or len(set(boxes)) != len(boxes)
                 or {"Help", "About"} <= set(boxes) or len(menus) > MAX_MENUS):
             raise Failure(f"windows not as designed: {clients}; menus: {menus}")
-        self.check_no_dead_end()
+        self.check_no_dead_end(clients)
         return [title for title, _, menu in shown if title in BOXES and not menu]
 
-    def dead_end(self):
+    def dead_end(self, clients):
         """What leaves the player facing a window that ignores them, or None."""
-        clients = self.clients()
         main = next((client for client in clients if client.title == MAIN), None)
         if main is None or not main.shown or not any(self.blocking(c) for c in clients):
             return None
@@ -414,12 +417,13 @@ class Monkey:
         return ("dead end: the main window is shown and takes no input, and no modal window "
                 f"of the game is shown in front of it (bottom to top: {clients})")
 
-    def check_no_dead_end(self):
+    def check_no_dead_end(self, clients):
         deadline = time.monotonic() + SETTLE_SECONDS
-        while (problem := self.dead_end()) is not None:
+        while (problem := self.dead_end(clients)) is not None:
             if time.monotonic() > deadline:
                 raise Failure(problem)
             time.sleep(0.05)
+            clients = self.clients()
 
     def summary(self):
         windows = ", ".join(f"{title} {count}" for title, count in sorted(self.seen.items()))

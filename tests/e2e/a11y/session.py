@@ -170,7 +170,12 @@ class Session:
         the screen: it then names itself on the root window."""
         from Xlib import X, display as xdisplay
 
-        self._spawn(["openbox", "--sm-disable", "--config-file", "/etc/xdg/openbox/rc.xml"],
+        # But no minimise animation: a window minimised and restored again while
+        # it ran, at a test's pace, was seen to stay minimised for good.
+        config = os.path.join(self.runtime_dir, "openbox.xml")
+        with open("/etc/xdg/openbox/rc.xml") as debian, open(config, "w") as own:
+            own.write(debian.read().replace("<animateIconify>yes<", "<animateIconify>no<"))
+        self._spawn(["openbox", "--sm-disable", "--config-file", config],
                     "openbox", env=self._display_environment(), stdout=subprocess.DEVNULL)
         connection = xdisplay.Display(self.display)
         try:
@@ -391,6 +396,7 @@ class Screen:
             raise SessionError("the X server has no XTEST extension")
         self.root = self.connection.screen().root
         self._alt = self._keycode("Alt_L")
+        self._atoms = {}
 
     def close(self):
         self.connection.close()
@@ -432,7 +438,9 @@ class Screen:
         self.click(x, y)
 
     def _atom(self, name):
-        return self.connection.intern_atom(name)
+        if name not in self._atoms:  # python-xlib asks the server every time
+            self._atoms[name] = self.connection.intern_atom(name)
+        return self._atoms[name]
 
     def _property(self, window, name):
         value = window.get_full_property(self._atom(name), self._X.AnyPropertyType)
@@ -478,24 +486,26 @@ class Screen:
                 continue
         return found
 
-    def windows(self, pid):
+    def windows(self, pid, clients=None):
         """The shown top-level windows of the process `pid`, bottom to top, as
         (title, rectangle, override_redirect). With a window manager they are its
-        shown clients, then the menus and other windows that it leaves alone; with
-        none they are the root's children."""
+        shown clients (`clients`, when just read), then the menus and other
+        windows that it leaves alone; with none they are the root's children."""
         X = self._X
         shown = []
         managed = self.managed()
         if managed:
-            shown = [(client.title, client.rect, False) for client in self.clients(pid)
-                     if client.shown]
+            shown = [(client.title, client.rect, False)
+                     for client in (self.clients(pid) if clients is None else clients) if client.shown]
         for window in self.root.query_tree().children:
             try:
                 attributes = window.get_attributes()
-                if attributes.map_state != X.IsViewable or self._owner(window) != pid:
+                if attributes.map_state != X.IsViewable:
                     continue
                 if managed and not attributes.override_redirect:
-                    continue  # a frame's client, listed above
+                    continue  # a frame, whose client is listed above
+                if self._owner(window) != pid:
+                    continue
                 shown.append((self._title(window), self._rect(window),
                               bool(attributes.override_redirect)))
             except self._error.XError:  # destroyed since the tree was read
