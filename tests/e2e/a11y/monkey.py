@@ -402,7 +402,7 @@ class Monkey:
         others = [client.title for client in clients if client.title != MAIN and client.title not in BOXES]
         if (len(mains) != 1 or others or len(set(boxes)) != len(boxes)
                 or {"Help", "About"} <= set(boxes) or len(menus) > MAX_MENUS):
-            raise Failure(f"windows not as designed: {clients}; menus: {menus}")
+            raise Failure(f"windows not as designed: {_describe(clients)}; menus: {len(menus)}")
         self.check_no_dead_end(clients)
         return [title for title, _, menu in shown if title in BOXES and not menu]
 
@@ -415,7 +415,7 @@ class Monkey:
         if any(self.blocking(client) and client.shown for client in above):
             return None
         return ("dead end: the main window is shown and takes no input, and no modal window "
-                f"of the game is shown in front of it (bottom to top: {clients})")
+                f"of the game is shown in front of it (bottom to top: {_describe(clients)})")
 
     def check_no_dead_end(self, clients):
         deadline = time.monotonic() + SETTLE_SECONDS
@@ -441,6 +441,11 @@ class Monkey:
                 if self.rng.random() < 0.3:
                     self.done.append(f"{self.count}: {self.close_box(title)}")
                     self.check()
+
+
+def _describe(clients):
+    return ", ".join(f"{client.title!r} {'shown' if client.shown else 'minimised'}"
+                     f"{' modal' if client.modal else ''}" for client in clients)
 
 
 def _labels(root):
