@@ -263,7 +263,8 @@ class Game:
     def __init__(self, session, executable, log_name="brawlvex", env=None):
         self.session = session
         log = open(os.path.join(session.log_dir, log_name + ".log"), "ab")
-        self.process = subprocess.Popen([executable], env=dict(session.game_environment(), **(env or {})),
+        self.process = subprocess.Popen([executable],
+                                        env=dict(session.game_environment(), **(env or {})),
                                         stdin=subprocess.DEVNULL, stdout=log, stderr=log,
                                         preexec_fn=_end_with_parent)
         log.close()
