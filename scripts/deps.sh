@@ -15,6 +15,7 @@ packages=(
 test_packages=(
     libgtest-dev
     xvfb xdotool
+    openbox               # a window manager for the real-program tests, as players have one
     desktop-file-utils    # desktop-file-validate
     appstream             # appstreamcli validate
     appstream-compose     # appstreamcli compose, as software centres are filled

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QInputEvent>
 #include <utility>
 
 namespace brawlvex {
@@ -25,6 +26,9 @@ bool AfterEvent::eventFilter(QObject*, QEvent* event) {
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
+        takenPress_ = static_cast<QInputEvent*>(event)->timestamp();
+        runWaiting();
+        return true;
     case QEvent::KeyPress:
     case QEvent::Shortcut:  // a matched shortcut comes instead of its key press
         runWaiting();

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <functional>
+#include <optional>
 
 namespace brawlvex {
 
@@ -17,12 +18,17 @@ public:
     void post(std::function<void()> call);
     // Runs the waiting call now, if there is one.
     void runWaiting();
+    // Whether a mouse event of this time stands for the last press taken: Qt
+    // follows the second press of a double click with a double-click event of
+    // the same time, after the press has been handled and the box shown.
+    bool tookPressAt(quint64 timestamp) const { return takenPress_ == timestamp; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     std::function<void()> call_;
+    std::optional<quint64> takenPress_;
 };
 
 }  // namespace brawlvex

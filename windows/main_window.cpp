@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -28,14 +29,6 @@ namespace {
 // the same interval, both timers wake the process together.
 constexpr int kLevelPollMs = 500;
 constexpr int kSkillPollMs = 500;
-
-// Modal to its owner, but without a loop of its own: the menu action that opens
-// it returns at once, so an assistive tool that chose it gets its answer while
-// the window is open. Each opening makes a new window, discarded when it closes.
-void OpenOver(QDialog* window) {
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->open();
-}
 
 }  // namespace
 
@@ -63,6 +56,8 @@ void MainWindow::wireEvents() {
         PressSuperkick(figure_, game_);
         render();
     };
+    // Every push button's events pass the window first; see eventFilter.
+    for (QPushButton* button : pushButtons()) button->installEventFilter(this);
     onTick(Timer1_, rule([this](Game& game) { PollLevels(game, pollBox_); }));
     onTick(Timer2_, rule([](Game&) {}));  // the skill poll follows every rule
     onClick(Command1_, rule(Train));
@@ -140,6 +135,7 @@ void MainWindow::ShownFirst::show(std::string_view text, std::string_view title)
     // Painted now, before the box takes the screen and the player's eye.
     window_.repaint();
     window_.box_.show(text, title);
+    window_.restAfterBox();
 }
 
 void MainWindow::onClick(QPushButton* button, Handler handler) {
@@ -169,13 +165,31 @@ void MainWindow::onTick(QTimer& timer, Handler handler) {
 }
 
 MainWindow::ButtonEvents& MainWindow::eventsOf(QPushButton* button) {
-    button->installEventFilter(this);
     return buttonEvents_[button];
+}
+
+std::array<QPushButton*, 5> MainWindow::pushButtons() const {
+    return {Command1_, Command3_, supkick_, highpun_, sac_};
+}
+
+// A box or a window of the game takes every press and release while it is
+// open, so the release that would end a pose may never come: once it closes,
+// the figure and every button are put back at rest here instead.
+void MainWindow::restAfterBox() {
+    for (QPushButton* button : pushButtons()) button->setDown(false);
+    figure_ = Figure();
+    renderFigure();
 }
 
 // Press and release handlers run for any mouse button, so they are taken from
 // the raw events; QPushButton's own signals only follow the left button.
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    // A double click whose press a waiting box took presses nothing: the box
+    // has taken its release too.
+    if (event->type() == QEvent::MouseButtonDblClick &&
+        afterEvent_.tookPressAt(static_cast<QMouseEvent*>(event)->timestamp())) {
+        return true;
+    }
     const auto found = buttonEvents_.find(watched);
     if (found != buttonEvents_.end()) {
         const ButtonEvents& events = found->second;
@@ -236,8 +250,24 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::ExitGame() { close(); }
 
-void MainWindow::ShowHelp() { OpenOver(new HelpWindow(this)); }
+void MainWindow::ShowHelp() {
+    if (!openWindow_) openOver(new HelpWindow(this));
+}
 
-void MainWindow::ShowAbout() { OpenOver(new AboutWindow(this)); }
+void MainWindow::ShowAbout() {
+    if (!openWindow_) openOver(new AboutWindow(this));
+}
+
+// Modal to the whole game, but without a loop of its own: the menu action that
+// opens it returns at once, so an assistive tool that chose it gets its answer
+// while the window is open. Each opening makes a new window, discarded when it
+// closes. Only one is ever open: a second choice that a fast double click makes
+// before the first window shows opens nothing.
+void MainWindow::openOver(QDialog* window) {
+    openWindow_ = window;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    connect(window, &QDialog::finished, this, &MainWindow::restAfterBox);
+    window->show();
+}
 
 }  // namespace brawlvex

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QTimer>
 #include <array>
 #include <functional>
@@ -15,6 +16,7 @@
 #include "poses.h"
 #include "qt_message_box.h"
 
+class QDialog;
 class QLabel;
 class QPushButton;
 
@@ -80,10 +82,13 @@ private:
     void onMenu(const char* action, Handler handler);
     void onTick(QTimer& timer, Handler handler);
     ButtonEvents& eventsOf(QPushButton* button);
+    std::array<QPushButton*, 5> pushButtons() const;
+    void restAfterBox();
 
     void ExitGame();
     void ShowHelp();
     void ShowAbout();
+    void openOver(QDialog* window);
 
     Game game_;
     Figure figure_;
@@ -106,6 +111,7 @@ private:
     AfterEvent afterEvent_;  // a poll whose box waits for the event in hand
 
     std::unordered_map<QObject*, ButtonEvents> buttonEvents_;
+    QPointer<QDialog> openWindow_;  // Help or About, while open
 };
 
 }  // namespace brawlvex

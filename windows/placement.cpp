@@ -17,11 +17,11 @@ QRect FitInside(const QRect& window, const QRect& area) {
             window.size()};
 }
 
-QRect KeptOnScreen(const QRect& designed) {
+QRect KeptOnScreen(const QRect& designed, const QMargins& frame) {
     QScreen* screen = QGuiApplication::screenAt(designed.topLeft());
     if (!screen) screen = QGuiApplication::primaryScreen();
     if (!screen) return designed;
-    return FitInside(designed, screen->availableGeometry());
+    return FitInside(designed.marginsAdded(frame), screen->availableGeometry()).marginsRemoved(frame);
 }
 
 }  // namespace brawlvex

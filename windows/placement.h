@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QRect>
 
 namespace brawlvex {
@@ -11,7 +12,9 @@ QRect FitInside(const QRect& window, const QRect& area);
 
 // A window's designed place on the screen, kept where the window fits on the
 // screen there and moved into that screen's available area where it does not,
-// as on a small screen scaled up for high density.
-QRect KeptOnScreen(const QRect& designed);
+// as on a small screen scaled up for high density. `designed` is the client
+// area; `frame` is what the window manager adds around it, title bar included,
+// where that is known: the frame is kept on the screen with the client area.
+QRect KeptOnScreen(const QRect& designed, const QMargins& frame = {});
 
 }  // namespace brawlvex

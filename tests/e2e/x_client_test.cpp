@@ -21,13 +21,36 @@ void XClientTest::StartSession(const std::string& prefix) {
     app_ = std::make_unique<QGuiApplication>(argc, argv);
 }
 
+void XClientTest::StartWindowManager() {
+    if (!server_) return;
+    if (FindOnPath("openbox").empty()) {
+        setupError_ = "openbox is not on PATH (scripts/deps.sh installs package openbox)";
+        return;
+    }
+    const std::vector<std::string> env = SessionEnvironment({});
+    const std::string log = OutputFile("openbox.log");
+    windowManager_ = std::make_unique<Child>(std::vector<std::string>{"openbox", "--sm-disable"}, env, log, false);
+    // It manages the screen once it has named its check window on the root.
+    const bool managing = waitFor(
+        [&] {
+            const CommandResult result =
+                RunCommand({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}, env, log, 5s);
+            return result.finished && result.status == 0 &&
+                   result.output.find("window id #") != std::string::npos;
+        },
+        10s);
+    if (!managing) setupError_ = "openbox did not take the screen within 10 s; see " + log;
+}
+
 void XClientTest::TearDownTestSuite() {
+    windowManager_.reset();
     app_.reset();  // leaves the display before the server goes
     server_.reset();
 }
 
 void XClientTest::SetUp() {
     ASSERT_NE(server_, nullptr) << setupError_;
+    ASSERT_TRUE(setupError_.empty()) << setupError_;
     ASSERT_FALSE(FindOnPath("xdotool").empty()) << "xdotool is not on PATH (scripts/deps.sh installs it)";
     env_ = SessionEnvironment({});
 }
@@ -102,6 +125,18 @@ std::optional<Window> XClientTest::waitForWindow(const std::string& title, std::
         },
         limit);
     return window;
+}
+
+std::string XClientTest::property(const std::string& id, const std::string& name) {
+    std::vector<std::string> args{"xprop"};
+    if (id == "root") {
+        args.push_back("-root");
+    } else {
+        args.insert(args.end(), {"-id", id});
+    }
+    args.push_back(name);
+    const CommandResult result = RunCommand(args, env_, toolLog_, 5s);
+    return result.finished && result.status == 0 ? result.output : std::string();
 }
 
 bool XClientTest::waitFor(const std::function<bool()>& ready, std::chrono::milliseconds limit) {

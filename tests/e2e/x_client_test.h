@@ -30,10 +30,14 @@ protected:
     // For a fixture's SetUpTestSuite. Every file the suite writes has a name
     // starting with `prefix`, so test programs running at once keep theirs apart.
     static void StartSession(const std::string& prefix);
+    // For a fixture's SetUpTestSuite, after StartSession: openbox on the
+    // session's display, a window manager that raises what is clicked and
+    // focuses what it raises, as most do. Without it the windows have no frame.
+    static void StartWindowManager();
     static void TearDownTestSuite();
 
-    // Fails when there is no server or no xdotool; the program's environment
-    // is then the session's display.
+    // Fails when the session or its window manager could not start, or there
+    // is no xdotool; the program's environment is then the session's display.
     void SetUp() override;
 
     // The environment a program runs in on the session's display, with
@@ -52,6 +56,9 @@ protected:
     std::optional<QRect> geometry(const std::string& id);
     // The one shown window with a title matching `title`, once there is one.
     std::optional<Window> waitForWindow(const std::string& title, std::chrono::milliseconds limit);
+    // A property of a window, or of the root window for id "root", as xprop
+    // prints it; empty when xprop cannot tell.
+    std::string property(const std::string& id, const std::string& name);
 
     // Polls until `ready` holds or `limit` passes; says whether it held.
     static bool waitFor(const std::function<bool()>& ready, std::chrono::milliseconds limit);
@@ -68,6 +75,7 @@ private:
 
     inline static std::string prefix_;
     inline static std::unique_ptr<XServer> server_;
+    inline static std::unique_ptr<Child> windowManager_;
     inline static std::unique_ptr<QGuiApplication> app_;
     inline static std::string setupError_;
 };

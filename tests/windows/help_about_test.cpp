@@ -84,7 +84,9 @@ void ExpectFrameAndBackButton(QDialog& dialog, const DialogCase& c) {
     EXPECT_EQ(dialog.objectName(), c.name);
     EXPECT_EQ(dialog.windowTitle(), c.title);
     EXPECT_EQ(dialog.geometry(), c.client);
-    EXPECT_TRUE(dialog.isModal());
+    EXPECT_EQ(dialog.windowModality(), Qt::ApplicationModal) << "modal to the whole game";
+    // Only a dialog is stated to the window manager as its owner's transient.
+    EXPECT_EQ(dialog.windowType(), Qt::Dialog);
     EXPECT_EQ(dialog.palette().color(QPalette::Window), QColor(0xFFE0C0));
     const Qt::WindowFlags flags = dialog.windowFlags();
     for (const Qt::WindowType hint : {Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint,
@@ -175,8 +177,9 @@ TEST(HelpMenu, OpensEachWindowModallyAndEveryWayOfClosingDiscardsIt) {
             ASSERT_NE(open, nullptr) << "the action returned with no window open";
             EXPECT_EQ(open->objectName(), window);
             EXPECT_TRUE(open->isVisible());
-            EXPECT_TRUE(open->isModal());
+            EXPECT_EQ(open->windowModality(), Qt::ApplicationModal);
             EXPECT_EQ(open->parentWidget(), &game.window) << "modal over the main window";
+            EXPECT_EQ(open->windowHandle()->transientParent(), game.window.windowHandle());
             Close(open, closing);
             FlushDeletes();
             EXPECT_TRUE(open.isNull()) << "closed but not discarded";
@@ -227,6 +230,68 @@ TEST(HelpMenu, TheMainWindowTakesNoInputWhileAWindowIsOpen) {
     FlushDeletes();
     QTest::mouseClick(game.window.windowHandle(), Qt::LeftButton, {}, onTrain);
     EXPECT_EQ(game.child<QLabel>("Label1")->text(), "1") << "and takes it again once closed";
+}
+
+// A fast double click on a menu item can choose it again before the window it
+// opened has shown and blocked the menu.
+TEST(HelpMenu, OnlyOneWindowIsEverOpen) {
+    const std::pair<const char*, const char*> choices[] = {
+        {"mnuHelp2", "mnuHelp2"}, {"mnuHelp2", "mnuAbout"}, {"mnuAbout", "mnuAbout"}, {"mnuAbout", "mnuHelp2"}};
+    for (const auto& [first, second] : choices) {
+        SCOPED_TRACE(std::string(first) + " then " + second);
+        OpenGame game;
+        const QPointer<QDialog> open = Choose(game, first);
+        ASSERT_NE(open, nullptr);
+        Child<QAction>(game.window, second)->trigger();
+        const QList<QDialog*> windows = game.window.findChildren<QDialog*>();
+        EXPECT_EQ(windows.size(), 1);
+        EXPECT_TRUE(windows.contains(open.data()));
+        open->close();
+        FlushDeletes();
+        EXPECT_NE(Choose(game, second), nullptr) << "once it is closed, either opens again";
+        QApplication::activeModalWidget()->close();
+        FlushDeletes();
+    }
+}
+
+// Waits until `window` is the active window; says whether it became so.
+bool BecomesActive(QWidget* window) {
+    return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 2000);
+}
+
+// The main window is never shown without the window that blocks it in front:
+// minimising the window minimises both, bringing the main window back brings
+// the window back in front of it, and activating the main window activates the
+// window instead.
+TEST(HelpMenu, TheOpenWindowStaysInFrontOfTheMainWindowItBlocks) {
+    struct Case {
+        const char* what;
+        std::function<void(MainWindow&, QDialog&)> act;
+    };
+    const Case cases[] = {
+        {"the main window activated", [](MainWindow& main, QDialog&) { main.activateWindow(); }},
+        {"the window minimised, then the main window shown again",
+         [](MainWindow& main, QDialog& open) {
+             open.showMinimized();
+             EXPECT_TRUE(main.isMinimized()) << "the main window stays shown alone";
+             main.showNormal();
+         }},
+    };
+    for (const char* item : {"mnuHelp2", "mnuAbout"}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(item) + ", " + c.what);
+            OpenGame game;
+            const QPointer<QDialog> open = Choose(game, item);
+            ASSERT_NE(open, nullptr);
+            ASSERT_TRUE(BecomesActive(open));
+            c.act(game.window, *open);
+            EXPECT_FALSE(open->isMinimized());
+            EXPECT_TRUE(open->isVisible());
+            EXPECT_TRUE(BecomesActive(open));
+            EXPECT_EQ(QApplication::focusWidget(), Child(*open, "Command1"));
+            open->close();
+        }
+    }
 }
 
 }  // namespace

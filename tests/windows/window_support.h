@@ -37,6 +37,40 @@ inline void Press(QWidget* widget, Qt::MouseButton button = Qt::LeftButton) {
 inline void Release(QWidget* widget, Qt::MouseButton button = Qt::LeftButton) {
     SendMouse(widget, QEvent::MouseButtonRelease, button);
 }
+// Mouse events as the window system hands them over, `afterMs` after the one
+// before: Qt keeps track of the buttons held, lets a modal window block them,
+// and makes a press soon after a click on the same spot a double click. They
+// land near a widget's top-left corner, which stays put when the training
+// button changes its look.
+class SystemMouse {
+public:
+    // A press comes too late for a double click unless asked to come sooner.
+    void press(QWidget* on, int afterMs = QTest::mouseDoubleClickInterval,
+               Qt::MouseButton button = Qt::LeftButton) {
+        held_ |= button;
+        send(on, QEvent::MouseButtonPress, button, afterMs);
+    }
+    void release(QWidget* on, int afterMs = 20, Qt::MouseButton button = Qt::LeftButton) {
+        held_ &= ~Qt::MouseButtons(button);
+        send(on, QEvent::MouseButtonRelease, button, afterMs);
+    }
+    void click(QWidget* on) {
+        press(on);
+        release(on);
+    }
+
+private:
+    void send(QWidget* on, QEvent::Type type, Qt::MouseButton button, int afterMs) {
+        QWidget* window = on->window();
+        const QPoint at(8, 8);
+        QTest::lastMouseTimestamp += afterMs;
+        qt_handleMouseEvent(window->windowHandle(), on->mapTo(window, at), on->mapToGlobal(at), held_,
+                            button, type, Qt::NoModifier, QTest::lastMouseTimestamp);
+    }
+
+    Qt::MouseButtons held_;
+};
+
 inline void SendKey(QWidget* widget, QEvent::Type type, int key, bool autoRepeat = false) {
     QKeyEvent event(type, key, Qt::NoModifier, QString(), autoRepeat);
     QApplication::sendEvent(widget, &event);

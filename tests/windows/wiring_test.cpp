@@ -108,12 +108,99 @@ TEST(Presses, TheSecondPressOfADoubleClickPosesToo) {
         SCOPED_TRACE(c.button);
         OpenGame game;
         QWidget* target = game.child(c.button);
-        Press(target);
-        Release(target);
-        SendMouse(target, QEvent::MouseButtonDblClick, Qt::LeftButton);
+        SystemMouse mouse;
+        mouse.press(target);
+        mouse.release(target);
+        mouse.press(target, 20);  // Qt adds the double click
         EXPECT_EQ(Drawn(game), c.pressed);
-        Release(target);
+        mouse.release(target);
         EXPECT_EQ(Drawn(game), kRest);
+    }
+}
+
+// A game whose polls show real modal boxes, as a player gets them.
+struct BoxedGame {
+    BoxedGame() {
+        window.show();
+        window.activateWindow();
+        QApplication::setActiveWindow(&window);
+    }
+    QWidget* child(const char* name) const { return Child(window, name); }
+
+    MainWindow window{"Hero"};
+    SystemMouse mouse;
+};
+
+// Closes whatever modal window opens next, once the mouse button held on
+// `button` has been let go over the window it blocks.
+void ReleasedWhileOpen(BoxedGame& game, const char* button) {
+    WhenModalOpens([&game, button](QWidget* open) {
+        game.mouse.release(game.child(button));
+        open->close();
+    });
+}
+
+// A box or a window of the game that opens while a button is held takes the
+// release: once it has closed, the figure and every button are at rest all the
+// same, and stay so.
+TEST(TakenReleases, LeaveTheFigureAndEveryButtonAtRest) {
+    struct Case {
+        const char* what;
+        std::function<void(BoxedGame&)> act;
+        const char* label;
+        QString shows;  // the label's text afterwards
+    };
+    const Case cases[] = {
+        {"a double click on the 50th training click, its second press bringing the box",
+         [](BoxedGame& g) {
+             for (int i = 0; i < 49; ++i) g.mouse.click(g.child("Command1"));
+             ReleasedWhileOpen(g, "Command1");
+             g.mouse.press(g.child("Command1"));
+             g.mouse.release(g.child("Command1"));
+             g.mouse.press(g.child("Command1"), 20);  // the box opens and closes meanwhile
+         },
+         "Label1", "50"},
+        {"Attack! held while the level box opens",
+         [](BoxedGame& g) {
+             g.mouse.press(g.child("Command3"));
+             g.window.game().display.lblExp = "200";
+             ReleasedWhileOpen(g, "Command3");
+             EXPECT_TRUE(QTest::qWaitFor([&g] { return Child<QLabel>(g.window, "lblLevel")->text() == "2"; }, 2000));
+         },
+         "lblLevel", "2"},
+        {"High Punch held while Help opens",
+         [](BoxedGame& g) {
+             g.mouse.press(g.child("highpun"));
+             ReleasedWhileOpen(g, "highpun");
+             Child<QAction>(g.window, "mnuHelp2")->trigger();
+             EXPECT_TRUE(QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, 2000));
+         },
+         "battle", "Battle Log"},
+        {"Superkick held while About opens",
+         [](BoxedGame& g) {
+             g.mouse.press(g.child("supkick"));
+             ReleasedWhileOpen(g, "supkick");
+             Child<QAction>(g.window, "mnuAbout")->trigger();
+             EXPECT_TRUE(QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, 2000));
+         },
+         "battle", "Battle Log"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BoxedGame game;
+        c.act(game);
+        ASSERT_EQ(QApplication::activeModalWidget(), nullptr) << "the box is still open";
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Child<FigureWidget>(game.window, "figure")->figure(), kRest);
+        for (const char* name : {"Command1", "Command3", "supkick", "highpun", "sac"}) {
+            EXPECT_FALSE(Child<QPushButton>(game.window, name)->isDown()) << name << " drawn pressed";
+        }
+        EXPECT_EQ(Child<QLabel>(game.window, c.label)->text(), c.shows);
+        // The next click poses and rests as ever.
+        game.mouse.press(game.child("Command3"));
+        EXPECT_EQ(Child<FigureWidget>(game.window, "figure")->figure(), kKick);
+        game.mouse.release(game.child("Command3"));
+        EXPECT_EQ(Child<FigureWidget>(game.window, "figure")->figure(), kRest);
     }
 }
 
