@@ -16,7 +16,7 @@ packages=(
 test_packages=(
     libgtest-dev
     xvfb xdotool
-    openbox               # a window manager for the real-program tests, as players have one
+    openbox               # a window manager for the real-program tests and the monkey, as players have one
     desktop-file-utils    # desktop-file-validate
     appstream             # appstreamcli validate
     appstream-compose     # appstreamcli compose, as software centres are filled
@@ -27,6 +27,8 @@ test_packages=(
     at-spi2-core          # the accessibility bus and its registry
     python3-pyatspi       # the accessibility tests' client
     python3-xlib          # real input and the window list for the monkey
+    weston                # a headless Wayland compositor for the native Wayland test
+    qt6-wayland           # Qt's Wayland platform plugin, for the same test
     qt6ct                 # a desktop's dark colour scheme, for the real-program test
     qt6-wayland           # Qt's Wayland platform, started without a compositor
     libxcb1-dev           # bench/first_window waits for a window on the X server

@@ -1,8 +1,13 @@
-"""A seeded monkey on the real game: a few thousand random real X events (clicks
-with any mouse button anywhere in the game's windows, keys, menu choices), every
-box that opens closed again, and after every event a check that the game is
-alive and answering, that every number label reads a whole number in the
-16-bit range, and that only the designed windows are open. It ends with
+"""A seeded monkey on the real game under a real window manager (openbox): a few
+thousand random real X events (clicks with any mouse button anywhere in the
+game's windows, keys, menu choices) and what a desktop does to windows
+(minimise, restore, activate and click a blocked window, close boxes, Alt+F4,
+a double click 1 ms apart on Help > Help or Help > About), every box that opens
+closed again, and after every event a check that the game is alive and
+answering, that every number label reads a whole number in the 16-bit range,
+that only the designed windows are open, at most one of Help and About, and
+that the player never faces a dead end: while a modal window of the game blocks
+the shown main window, one of them is shown in front of it. It ends with
 File > Exit, which must end the game with status 0.
 
     BRAWLVEX_MONKEY_SEED    the seed to replay (printed by every run)
@@ -70,6 +75,12 @@ MENU_CHOICES = {
     ("h", "h"): 10, ("h", "a"): 10,
 }
 BUTTONS = [1, 1, 1, 1, 1, 2, 3, 8, 9]  # mostly left; middle, right, back and forward
+# What a window manager and a desktop do, with how often.
+DESKTOP_EVENTS = {"minimise": 3, "restore": 3, "activate blocked": 3, "close box": 2,
+                  "Alt+F4": 2, "double click": 2}
+# How long a window manager and the game may take to put the windows in order
+# after an event; a dead end lasts.
+SETTLE_SECONDS = 2
 
 
 class Failure(Exception):
@@ -150,19 +161,29 @@ class Monkey:
         self.exit_item = find(self.main, role="menu item", name="Exit")
         self.buttons = [find(self.main, role="push button", name=caption) for caption in
                         ("Click to Train", "Attack!", "Superkick", "High Punch", "Sacrifice")]
+        # The Help menu's items (the menu bar's "Help" comes first).
+        self.help_items = {name: [node for node in descendants(self.main) if
+                                  node.getRoleName() == "menu item" and node.name == name][-1]
+                           for name in ("Help", "About")}
 
     def main_rect(self):
         return next(rect for title, rect, menu in self.windows() if title == MAIN and not menu)
 
     def exit_game(self):
-        """Closes what is open, then File > Exit by its access keys."""
+        """Restores what is minimised, closes what is open, then File > Exit by its
+        access keys."""
         for _ in range(50):
+            hidden = [client for client in self.clients() if not client.shown]
             shown = self.windows()
             boxes = [title for title, _, menu in shown if title in BOXES]
             menus = [menu for _, _, menu in shown if menu]
-            if not boxes and not menus:
+            if not hidden and not boxes and not menus:
                 break
-            if boxes:
+            if hidden:
+                self.screen.activate(hidden[0].window)
+                self.wait_for(f"{hidden[0].title!r} restored", lambda: not any(
+                    client.window == hidden[0].window and not client.shown for client in self.clients()))
+            elif boxes:
                 self.close_box(boxes[0])
             else:
                 self.screen.key("Escape")
@@ -205,9 +226,13 @@ class Monkey:
 
     def random_event(self):
         rng = self.rng
-        kind = rng.choices(["click", "key", "alt", "menu"], weights=[55, 25, 10, 10])[0]
+        kind = rng.choices(["click", "key", "alt", "menu", "desktop"], weights=[55, 25, 10, 10, 12])[0]
+        if kind == "desktop":
+            return self.desktop_event()
         if kind == "click":
             shown = self.windows()
+            if not shown:
+                return self.restore()
             weights = [3 if title == MAIN else 1 for title, _, _ in shown]
             title, (x, y, width, height), _ = rng.choices(shown, weights=weights)[0]
             if title == MAIN and rng.random() < 0.6:
@@ -245,6 +270,108 @@ class Monkey:
             self.screen.key(letter)
         return "menu Alt+" + " ".join(choice)
 
+    # --- what a window manager and a desktop do ------------------------------------
+
+    def clients(self):
+        return self.screen.clients(self.game.process.pid)
+
+    def blocking(self, client):
+        """Whether the window keeps the main window from taking input."""
+        return client.modal or client.title in BOXES
+
+    def settled(self, condition):
+        """Whether `condition` holds now and still a moment later: an event sent
+        just before may not have reached the game yet."""
+        if not condition():
+            return False
+        time.sleep(0.05)
+        return condition()
+
+    def blocked(self):
+        return any(self.blocking(client) for client in self.clients())
+
+    def desktop_event(self):
+        kind = self.rng.choices(list(DESKTOP_EVENTS), weights=list(DESKTOP_EVENTS.values()))[0]
+        return {"minimise": self.minimise, "restore": self.restore,
+                "activate blocked": self.activate_blocked, "close box": self.close_by_window_manager,
+                "Alt+F4": self.alt_f4, "double click": self.double_click_menu_item}[kind]()
+
+    def minimise(self):
+        shown = [client for client in self.clients() if client.shown]
+        if not shown:
+            return "no window to minimise"
+        target = self.rng.choice(shown)
+        self.screen.minimise(target.window)
+        return f"minimise {target.title!r}"
+
+    def restore(self):
+        """A minimised window if there is one, as from a task bar; else any."""
+        clients = self.clients()
+        target = self.rng.choice([client for client in clients if not client.shown] or clients)
+        self.screen.activate(target.window)
+        return f"activate {target.title!r}{'' if target.shown else ' (minimised)'}"
+
+    def activate_blocked(self):
+        """The main window while a modal window blocks it: activated as from a task
+        bar, then clicked, as a player looking for a way on does."""
+        if not self.blocked():
+            return "no blocked window"
+        main = next(client for client in self.clients() if client.title == MAIN)
+        self.screen.activate(main.window)
+        time.sleep(0.05)  # as a player moves from the task bar to the window
+        x, y, width, height = main.rect
+        point = (x + self.rng.randrange(width), y + self.rng.randrange(height))
+        self.screen.click(*point)
+        return f"activate the blocked main window and click at {point}"
+
+    def close_by_window_manager(self):
+        """Any window's close box but the main window's while it takes input,
+        which would end the game."""
+        clients = self.clients()
+        blocked = any(self.blocking(client) for client in clients)
+        targets = [client for client in clients if client.title != MAIN or blocked]
+        if not targets:
+            return "no window to close"
+        target = self.rng.choice(targets)
+        if target.title == MAIN and not self.settled(self.blocked):
+            return "no close box: the main window takes input again"
+        self.screen.close_window(target.window)
+        return f"close box of {target.title!r}"
+
+    def alt_f4(self):
+        """Alt+F4, which the window manager turns into the focused window's close
+        box: not while that would close the main window that takes input."""
+        def harmless():
+            if self.blocked():
+                return True
+            active = self.screen.active_window()
+            focused = [client for client in self.clients() if client.window == active]
+            menus = [menu for _, _, menu in self.windows() if menu]
+            return bool(focused) and focused[0].title != MAIN and not menus
+        if not self.settled(harmless):
+            return "no Alt+F4: it would close the main window"
+        self.screen.key("F4", alt=True)
+        return "key Alt+F4"
+
+    def double_click_menu_item(self):
+        """Two clicks 1 ms apart on Help > Help or Help > About."""
+        name = self.rng.choice(sorted(self.help_items))
+        item = self.help_items[name]
+        main = next(client for client in self.clients() if client.title == MAIN)
+        if self.blocked() or self.screen.active_window() != main.window:
+            return f"no double click on Help > {name}: the main window takes no keys"
+        self.screen.key("Escape")
+        self.screen.key("Escape")
+        self.screen.key("h", alt=True)
+        deadline = time.monotonic() + 0.5
+        while not item.getState().contains(self.pyatspi.STATE_SHOWING):
+            if time.monotonic() > deadline:
+                return f"no double click on Help > {name}: the Help menu did not open"
+            time.sleep(0.02)
+        x, y, width, height = self.extents(item)
+        self.screen.double_click(x + width // 2, y + height // 2)
+        return f"double click 1 ms apart on Help > {name}"
+
     def close_box(self, title):
         """A real click on the box's own button: "OK" or "Back!"."""
         box = next((w for w in self.game.windows() if w.name == title), None)
@@ -270,18 +397,42 @@ class Monkey:
             elif not (name == "Label1" and text == "Counter"):  # before the first training click
                 raise Failure(f"{name} reads {text!r}, not a whole number in the 16-bit range")
 
-        shown = self.windows()
+        clients = self.clients()
+        shown = self.screen.windows(self.game.process.pid, clients)
         for title, _, menu in shown:
             self.seen["a menu" if menu else title] += 1
-        mains = [title for title, _, menu in shown if title == MAIN and not menu]
-        boxes = [title for title, _, menu in shown if title in BOXES and not menu]
+        self.seen.update("minimised " + client.title for client in clients if not client.shown)
+        # Shown or minimised, every window is open.
+        mains = [client.title for client in clients if client.title == MAIN]
+        boxes = [client.title for client in clients if client.title in BOXES]
         menus = [title for title, _, menu in shown if menu]
-        others = [title for title, _, menu in shown if not menu and title != MAIN and title not in BOXES]
-        if len(mains) != 1 or others or len(set(boxes)) != len(boxes) or len(menus) > MAX_MENUS:
-            raise Failure(f"windows not as designed: {shown}")
+        others = [client.title for client in clients if client.title != MAIN and client.title not in BOXES]
+        if (len(mains) != 1 or others or len(set(boxes)) != len(boxes)
+                or {"Help", "About"} <= set(boxes) or len(menus) > MAX_MENUS):
+            raise Failure(f"windows not as designed: {_describe(clients)}; menus: {len(menus)}")
         self.opened.update(set(boxes) - self.open_boxes)
         self.open_boxes = set(boxes)
-        return boxes
+        self.check_no_dead_end(clients)
+        return [title for title, _, menu in shown if title in BOXES and not menu]
+
+    def dead_end(self, clients):
+        """What leaves the player facing a window that ignores them, or None."""
+        main = next((client for client in clients if client.title == MAIN), None)
+        if main is None or not main.shown or not any(self.blocking(c) for c in clients):
+            return None
+        above = clients[clients.index(main) + 1:]
+        if any(self.blocking(client) and client.shown for client in above):
+            return None
+        return ("dead end: the main window is shown and takes no input, and no modal window "
+                f"of the game is shown in front of it (bottom to top: {_describe(clients)})")
+
+    def check_no_dead_end(self, clients):
+        deadline = time.monotonic() + SETTLE_SECONDS
+        while (problem := self.dead_end(clients)) is not None:
+            if time.monotonic() > deadline:
+                raise Failure(problem)
+            time.sleep(0.05)
+            clients = self.clients()
 
     def summary(self):
         windows = ", ".join(f"{title} {count}" for title, count in sorted(self.seen.items()))
@@ -312,6 +463,11 @@ def print_rss(pid, count):
     print(f"monkey: VmRSS after {count} events: {kb} kB", flush=True)
 
 
+def _describe(clients):
+    return ", ".join(f"{client.title!r} {'shown' if client.shown else 'minimised'}"
+                     f"{' modal' if client.modal else ''}" for client in clients)
+
+
 def _labels(root):
     return [node for node in descendants(root) if node.getRoleName() == "label"]
 
@@ -321,7 +477,7 @@ def main():
     started = time.monotonic()
     monkey = None
     try:
-        with Session(OUTPUT_DIR) as session:
+        with Session(OUTPUT_DIR, window_manager=True) as session:
             from gi.repository import Atspi
 
             Atspi.set_timeout(5000, 15000)  # a game that takes longer is not answering

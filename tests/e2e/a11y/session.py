@@ -1,15 +1,18 @@
-"""The real game as an assistive tool meets it: a private X server, a private
-session bus and the accessibility bus with its registry, all started here and
-stopped with the session, and the game reached over AT-SPI.
+"""The real game as an assistive tool meets it: a private X server (with a
+window manager if asked) or a private Wayland compositor, a private session bus
+and the accessibility bus with its registry, all started here and stopped with
+the session, and the game reached over AT-SPI.
 
 pyatspi needs the buses before its first call, so a process holds one session.
 """
 
+import collections
 import ctypes
 import os
 import select
 import shutil
 import signal
+import socket
 import subprocess
 import tempfile
 import time
@@ -60,13 +63,20 @@ def _read_line(pipe, limit, what):
 
 
 class Session:
-    """Xvfb, a session bus and the accessibility bus. Use as a context manager."""
+    """Xvfb, a session bus and the accessibility bus. Use as a context manager.
 
-    def __init__(self, log_dir):
+    window_manager: openbox runs on the Xvfb, as on most desktops.
+    wayland: a headless weston takes the Xvfb's place.
+    """
+
+    def __init__(self, log_dir, window_manager=False, wayland=False):
         self.log_dir = log_dir
         os.makedirs(log_dir, exist_ok=True)
+        self.window_manager = window_manager
+        self.wayland = wayland
         self._children = []
         self.display = None
+        self.wayland_display = None
         self.session_bus = None
         self.accessibility_bus = None
         self.runtime_dir = None
@@ -94,18 +104,15 @@ class Session:
 
     def _start(self):
         _quiet_bindings()
-        # The accessibility bus puts its socket here, apart from other sessions'.
+        # The accessibility bus and the compositor put their sockets here, apart
+        # from other sessions' (mkdtemp makes it 0700, as Wayland requires).
         self.runtime_dir = tempfile.mkdtemp(prefix="brawlvex-a11y-")
-        # Xvfb picks a free display itself and writes its number once it
-        # accepts connections.
-        read, write = os.pipe()
-        self._spawn(["Xvfb", "-displayfd", str(write), "-nolisten", "tcp", "-screen", "0",
-                     "1024x768x24", "-dpi", "96"], "xvfb", pass_fds=(write,), stdout=subprocess.DEVNULL)
-        os.close(write)
-        try:
-            self.display = ":" + _read_line(read, 10, "Xvfb")
-        finally:
-            os.close(read)
+        if self.wayland:
+            self._start_weston()
+        else:
+            self._start_xvfb()
+        if self.window_manager:
+            self._start_openbox()
 
         read, write = os.pipe()
         self._spawn(["dbus-daemon", "--session", "--nofork", "--nopidfile",
@@ -121,17 +128,86 @@ class Session:
         if launcher is None:
             raise SessionError("at-spi-bus-launcher is missing (scripts/deps.sh installs at-spi2-core)")
         # As on a desktop, the bus's address is then on the session bus and on the
-        # X root window.
-        env = dict(os.environ, DISPLAY=self.display, DBUS_SESSION_BUS_ADDRESS=self.session_bus,
-                   XDG_RUNTIME_DIR=self.runtime_dir)
+        # X root window (when there is one).
+        env = dict(self._display_environment(), DBUS_SESSION_BUS_ADDRESS=self.session_bus)
         self._spawn([launcher, "--launch-immediately"], "accessibility-bus", env=env,
                     stdout=subprocess.DEVNULL)
         self.accessibility_bus = self._ask_accessibility_bus()
 
         # For this process's own AT-SPI client (libatspi reads these).
-        os.environ.update(DISPLAY=self.display, DBUS_SESSION_BUS_ADDRESS=self.session_bus,
-                          AT_SPI_BUS_ADDRESS=self.accessibility_bus, XDG_RUNTIME_DIR=self.runtime_dir)
-        os.environ.pop("WAYLAND_DISPLAY", None)
+        env = dict(self._display_environment(), DBUS_SESSION_BUS_ADDRESS=self.session_bus,
+                   AT_SPI_BUS_ADDRESS=self.accessibility_bus)
+        for name in ("DISPLAY", "WAYLAND_DISPLAY"):
+            if name not in env:
+                os.environ.pop(name, None)
+        os.environ.update(env)
+
+    def _display_environment(self):
+        """This process's environment with this session's display as the only one."""
+        env = dict(os.environ, XDG_RUNTIME_DIR=self.runtime_dir)
+        for name in ("DISPLAY", "WAYLAND_DISPLAY"):
+            env.pop(name, None)
+        if self.wayland:
+            env["WAYLAND_DISPLAY"] = self.wayland_display
+        else:
+            env["DISPLAY"] = self.display
+        return env
+
+    def _start_xvfb(self):
+        # Xvfb picks a free display itself and writes its number once it
+        # accepts connections.
+        read, write = os.pipe()
+        self._spawn(["Xvfb", "-displayfd", str(write), "-nolisten", "tcp", "-screen", "0",
+                     "1024x768x24", "-dpi", "96"], "xvfb", pass_fds=(write,), stdout=subprocess.DEVNULL)
+        os.close(write)
+        try:
+            self.display = ":" + _read_line(read, 10, "Xvfb")
+        finally:
+            os.close(read)
+
+    def _start_openbox(self):
+        """Openbox with Debian's own settings (not the user's), once it manages
+        the screen: it then names itself on the root window."""
+        from Xlib import X, display as xdisplay
+
+        # But no minimise animation: a window minimised and restored again while
+        # it ran, at a test's pace, was seen to stay minimised for good.
+        config = os.path.join(self.runtime_dir, "openbox.xml")
+        with open("/etc/xdg/openbox/rc.xml") as debian, open(config, "w") as own:
+            own.write(debian.read().replace("<animateIconify>yes<", "<animateIconify>no<"))
+        self._spawn(["openbox", "--sm-disable", "--config-file", config],
+                    "openbox", env=self._display_environment(), stdout=subprocess.DEVNULL)
+        connection = xdisplay.Display(self.display)
+        try:
+            root = connection.screen().root
+            check = connection.intern_atom("_NET_SUPPORTING_WM_CHECK")
+            deadline = time.monotonic() + 10
+            while root.get_full_property(check, X.AnyPropertyType) is None:
+                if time.monotonic() > deadline:
+                    raise SessionError("openbox did not manage the screen within 10 s")
+                time.sleep(0.05)
+        finally:
+            connection.close()
+
+    def _start_weston(self):
+        """A headless weston; it is ready once its socket takes connections."""
+        self.wayland_display = "wayland-brawlvex"
+        self._spawn(["weston", "--backend=headless-backend.so", "--no-config", "--idle-time=0",
+                     "--width=1024", "--height=768", f"--socket={self.wayland_display}"],
+                    "weston", env=self._display_environment(), stdout=subprocess.DEVNULL)
+        path = os.path.join(self.runtime_dir, self.wayland_display)
+        deadline = time.monotonic() + 10
+        while True:
+            try:
+                with socket.socket(socket.AF_UNIX, socket.SOCK_STREAM) as probe:
+                    probe.connect(path)
+                return
+            except OSError:
+                if any(child.poll() is not None for child in self._children):
+                    raise SessionError("weston ended at start; see its log")
+                if time.monotonic() > deadline:
+                    raise SessionError("weston took no connection within 10 s")
+                time.sleep(0.05)
 
     def _ask_accessibility_bus(self):
         """The accessibility bus's address, as a desktop's programs ask for it."""
@@ -157,13 +233,13 @@ class Session:
 
     def game_environment(self):
         """What the game needs to run here with its accessibility always on."""
-        env = dict(os.environ, DISPLAY=self.display, DBUS_SESSION_BUS_ADDRESS=self.session_bus,
-                   QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        env = dict(self._display_environment(), DBUS_SESSION_BUS_ADDRESS=self.session_bus,
+                   QT_QPA_PLATFORM="wayland" if self.wayland else "xcb",
+                   QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         # Given the accessibility bus's address outright, Qt 6.4 connects before
         # its bridge listens for being switched on, and never registers the
         # game: it must find the bus as on a desktop.
-        for name in ("WAYLAND_DISPLAY", "AT_SPI_BUS_ADDRESS"):
-            env.pop(name, None)
+        env.pop("AT_SPI_BUS_ADDRESS", None)
         return env
 
     def stop(self):
@@ -184,10 +260,11 @@ class Session:
 class Game:
     """The game on a session, with its AT-SPI application. Use as a context manager."""
 
-    def __init__(self, session, executable, log_name="brawlvex"):
+    def __init__(self, session, executable, log_name="brawlvex", env=None):
         self.session = session
         log = open(os.path.join(session.log_dir, log_name + ".log"), "ab")
-        self.process = subprocess.Popen([executable], env=session.game_environment(),
+        self.process = subprocess.Popen([executable],
+                                        env=dict(session.game_environment(), **(env or {})),
                                         stdin=subprocess.DEVNULL, stdout=log, stderr=log,
                                         preexec_fn=_end_with_parent)
         log.close()
@@ -311,15 +388,16 @@ class Screen:
     """Real input through the X server's XTEST extension, and the windows it shows."""
 
     def __init__(self, display):
-        from Xlib import X, XK, display as xdisplay, error
+        from Xlib import X, XK, Xutil, display as xdisplay, error
         from Xlib.ext import xtest
 
-        self._X, self._XK, self._xtest, self._error = X, XK, xtest, error
+        self._X, self._XK, self._Xutil, self._xtest, self._error = X, XK, Xutil, xtest, error
         self.connection = xdisplay.Display(display)
         if not self.connection.has_extension("XTEST"):
             raise SessionError("the X server has no XTEST extension")
         self.root = self.connection.screen().root
         self._alt = self._keycode("Alt_L")
+        self._atoms = {}
 
     def close(self):
         self.connection.close()
@@ -354,27 +432,118 @@ class Screen:
             self._fake(X.KeyRelease, self._alt)
         self.connection.sync()
 
-    def windows(self, pid):
-        """The shown top-level windows of the process `pid`, as (title, rectangle,
-        override_redirect); with no window manager they are the root's children."""
+    def double_click(self, x, y, gap=0.001):
+        """Two left clicks at (x, y), `gap` seconds apart."""
+        self.click(x, y)
+        time.sleep(gap)
+        self.click(x, y)
+
+    def _atom(self, name):
+        if name not in self._atoms:  # python-xlib asks the server every time
+            self._atoms[name] = self.connection.intern_atom(name)
+        return self._atoms[name]
+
+    def _property(self, window, name):
+        value = window.get_full_property(self._atom(name), self._X.AnyPropertyType)
+        return list(value.value) if value is not None else []
+
+    def _owner(self, window):
+        pid = self._property(window, "_NET_WM_PID")
+        return pid[0] if pid else None
+
+    def _title(self, window):
+        title = window.get_full_property(self._atom("_NET_WM_NAME"), self._atom("UTF8_STRING"))
+        return title.value.decode() if title is not None else (window.get_wm_name() or "")
+
+    def _rect(self, window):
+        """The window's own area (without a frame) in root coordinates."""
+        corner = self.root.translate_coords(window, 0, 0)
+        geometry = window.get_geometry()
+        return corner.x, corner.y, geometry.width, geometry.height
+
+    def managed(self):
+        """Whether a window manager runs (it then keeps the client list)."""
+        return bool(self._property(self.root, "_NET_SUPPORTING_WM_CHECK"))
+
+    def clients(self, pid):
+        """The window manager's windows of the process `pid`, bottom to top, shown
+        or minimised. A window is shown when it is mapped and not minimised."""
         X = self._X
-        pid_atom = self.connection.intern_atom("_NET_WM_PID")
-        name_atom = self.connection.intern_atom("_NET_WM_NAME")
-        utf8 = self.connection.intern_atom("UTF8_STRING")
+        modal = self._atom("_NET_WM_STATE_MODAL")
+        hidden = self._atom("_NET_WM_STATE_HIDDEN")
+        found = []
+        for xid in self._property(self.root, "_NET_CLIENT_LIST_STACKING"):
+            window = self.connection.create_resource_object("window", xid)
+            try:
+                if self._owner(window) != pid:
+                    continue
+                states = self._property(window, "_NET_WM_STATE")
+                shown = (window.get_attributes().map_state == X.IsViewable
+                         and self._property(window, "WM_STATE")[:1] == [self._Xutil.NormalState]
+                         and hidden not in states)
+                found.append(Client(xid, self._title(window), self._rect(window), shown,
+                                    modal in states))
+            except self._error.XError:  # destroyed since the list was read
+                continue
+        return found
+
+    def windows(self, pid, clients=None):
+        """The shown top-level windows of the process `pid`, bottom to top, as
+        (title, rectangle, override_redirect). With a window manager they are its
+        shown clients (`clients`, when just read), then the menus and other
+        windows that it leaves alone; with none they are the root's children."""
+        X = self._X
         shown = []
+        managed = self.managed()
+        if managed:
+            shown = [(client.title, client.rect, False)
+                     for client in (self.clients(pid) if clients is None else clients) if client.shown]
         for window in self.root.query_tree().children:
             try:
                 attributes = window.get_attributes()
                 if attributes.map_state != X.IsViewable:
                     continue
-                owner = window.get_full_property(pid_atom, X.AnyPropertyType)
-                if owner is None or owner.value[0] != pid:
+                if managed and not attributes.override_redirect:
+                    continue  # a frame, whose client is listed above
+                if self._owner(window) != pid:
                     continue
-                title = window.get_full_property(name_atom, utf8)
-                title = title.value.decode() if title is not None else (window.get_wm_name() or "")
-                geometry = window.get_geometry()
+                shown.append((self._title(window), self._rect(window),
+                              bool(attributes.override_redirect)))
             except self._error.XError:  # destroyed since the tree was read
                 continue
-            shown.append((title, (geometry.x, geometry.y, geometry.width, geometry.height),
-                          bool(attributes.override_redirect)))
         return shown
+
+    # What a desktop's task bar and a window's title bar ask of the window
+    # manager, as extended window manager hints describe them.
+
+    def _ask_window_manager(self, window, message, data):
+        from Xlib.protocol import event
+
+        X = self._X
+        request = event.ClientMessage(window=self.connection.create_resource_object("window", window),
+                                      client_type=self._atom(message),
+                                      data=(32, (data + [0] * 5)[:5]))
+        self.root.send_event(request, event_mask=X.SubstructureRedirectMask | X.SubstructureNotifyMask)
+        self.connection.sync()
+
+    def minimise(self, window):
+        """Minimises the window, as its minimise box does (ICCCM's request)."""
+        self._ask_window_manager(window, "WM_CHANGE_STATE", [self._Xutil.IconicState])
+
+    def activate(self, window):
+        """Brings the window to the front and focuses it, minimised or not, as a
+        task bar does (source 2: a pager)."""
+        self._ask_window_manager(window, "_NET_ACTIVE_WINDOW", [2, self._X.CurrentTime, 0])
+
+    def close_window(self, window):
+        """Closes the window as its close box does."""
+        self._ask_window_manager(window, "_NET_CLOSE_WINDOW", [self._X.CurrentTime, 2])
+
+    def active_window(self):
+        """The window that the window manager has focused, or 0."""
+        return (self._property(self.root, "_NET_ACTIVE_WINDOW") or [0])[0]
+
+
+# A window manager's window: its X id, title, area without the frame, whether it
+# is shown, and whether it is modal.
+Client = collections.namedtuple("Client", "window title rect shown modal")

@@ -1,0 +1,97 @@
+"""The real game on native Wayland: a private headless weston, no X server at
+all, and the game played over the accessibility bus from its name to
+File > Exit. Every window it opens must carry the launcher entry's name as its
+Wayland app id, so that a Wayland desktop ties it to the entry's icon and name.
+
+The client's own WAYLAND_DEBUG log shows the requests the game sends; weston
+offers no other way to read a window's app id without a shell of our own.
+"""
+
+import os
+import re
+import sys
+import time
+import unittest
+
+from session import Game, Session, descendants, find, press
+
+EXECUTABLE = os.environ["BRAWLVEX_EXECUTABLE"]
+OUTPUT_DIR = os.path.join(os.environ.get("BRAWLVEX_E2E_OUTPUT_DIR", "."), "wayland")
+
+CREATED = re.compile(r"-> xdg_surface@\d+\.get_toplevel\(new id xdg_toplevel@(\d+)\)")
+APP_ID = re.compile(r'-> xdg_toplevel@(\d+)\.set_app_id\("(.*)"\)')
+
+
+def wait_until(condition, limit=5):
+    deadline = time.monotonic() + limit
+    while not condition():
+        if time.monotonic() > deadline:
+            return False
+        time.sleep(0.02)
+    return True
+
+
+def app_ids(log):
+    """Each toplevel window the client made, in order, with the app id it gave it
+    (None for none)."""
+    windows = []
+    latest = {}  # a toplevel's id, reused once destroyed, to its place in `windows`
+    with open(log, errors="replace") as lines:
+        for line in lines:
+            if match := CREATED.search(line):
+                latest[match[1]] = len(windows)
+                windows.append(None)
+            elif match := APP_ID.search(line):
+                windows[latest[match[1]]] = match[2]
+    return windows
+
+
+class NativeWayland(unittest.TestCase):
+    def test_a_whole_game_from_name_to_exit(self):
+        from gi.repository import Atspi, GLib
+
+        Atspi.set_timeout(5000, 15000)
+        # The log is appended to; only this run's may be read.
+        log = os.path.join(OUTPUT_DIR, "brawlvex.log")
+        if os.path.exists(log):
+            os.remove(log)
+        with Session(OUTPUT_DIR, wayland=True) as session, \
+                Game(session, EXECUTABLE, env={"WAYLAND_DEBUG": "client"}) as game:
+            self.assertNotIn("DISPLAY", session.game_environment())
+            game.application(limit=20)
+
+            startup = game.window("Information Center")
+            find(startup, role="text").queryEditableText().setTextContents("Wanda")
+            self.assertTrue(press(find(startup, role="push button", name="On To The Game!")))
+            main = game.window("Brawlvex")
+            self.assertIsNotNone(find(main, role="label", name="Wanda"), "the name is not shown")
+
+            battle = find(main, role="label", name="Battle Log")
+            self.assertTrue(press(find(main, role="push button", name="Attack!")))
+            self.assertTrue(wait_until(lambda: battle.name != "Battle Log"),
+                            "Attack! wrote nothing into the battle log")
+
+            help_item = [node for node in descendants(main)
+                         if node.getRoleName() == "menu item" and node.name == "Help"][-1]
+            self.assertTrue(press(help_item))
+            help_window = game.window("Help")
+            self.assertTrue(press(find(help_window, role="push button", name="Back!")))
+            self.assertTrue(wait_until(lambda: [w.name for w in game.windows()] == ["Brawlvex"]),
+                            [w.name for w in game.windows()])
+
+            try:
+                press(find(main, role="menu item", name="Exit"))
+            except GLib.Error:
+                pass  # the game may end before it answers
+            try:
+                status = game.process.wait(10)
+            except Exception:
+                self.fail("the game still runs 10 s after File > Exit")
+            self.assertEqual(status, 0, f"File > Exit ended the game with status {status}")
+
+        # The start-up window, the main window and Help.
+        self.assertEqual(app_ids(log), ["org.brawlvex.Brawlvex"] * 3)
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1], verbosity=2)
