@@ -28,9 +28,8 @@ test_packages=(
     python3-pyatspi       # the accessibility tests' client
     python3-xlib          # real input and the window list for the monkey
     weston                # a headless Wayland compositor for the native Wayland test
-    qt6-wayland           # Qt's Wayland platform plugin, for the same test
+    qt6-wayland           # Qt's Wayland platform plugin, for the same test and a start without a compositor
     qt6ct                 # a desktop's dark colour scheme, for the real-program test
-    qt6-wayland           # Qt's Wayland platform, started without a compositor
     libxcb1-dev           # bench/first_window waits for a window on the X server
     libbenchmark-dev      # the rules' micro-benchmarks (bench preset)
     lintian               # Debian's checker, run on the package
