@@ -3,13 +3,16 @@
 # (tests/e2e/a11y/monkey.py) plays the real game on its private Xvfb and
 # accessibility bus, with real X input, its Restarts and its Help, About and
 # message box openings, and reads the game's resident memory (VmRSS) every 100
-# events. A reading taken while a box or menu is open holds that window's
+# events. Before its first event it shows and closes a message box, Help and
+# About once each, so that Qt's one-off cost of a first message box (about
+# 1.5 MB) lies before the first reading, wherever the seed's play would first
+# open one. A reading taken while a box or menu is open holds that window's
 # buffer (about 0.5 MB), so the figure for N events is the median of the five
 # readings up to N. Prints the figure for every 1,000 events, the ratio of the
 # one for 20,000 to the one for 1,000 and its target (at most 1.01), and for
-# comparison the ratio over the second half alone, past the one-off costs of
-# the first boxes; exits 1 when the target is missed or the monkey fails. Not part of the test suite:
-# the figures move with the machine.
+# comparison the ratio over the second half alone; exits 1 when the target is
+# missed or the monkey fails. Not part of the test suite: the figures move with
+# the machine.
 #
 #   bash bench/long_play.sh [path/to/brawlvex]
 #
@@ -35,7 +38,7 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/brawlvex-long-play.XXXXXX")
 
 # Debian's interpreter, which has pyatspi and python-xlib.
 if ! BRAWLVEX_EXECUTABLE=$game BRAWLVEX_E2E_OUTPUT_DIR=$work PYTHONDONTWRITEBYTECODE=1 \
-    BRAWLVEX_MONKEY_SEED=$seed BRAWLVEX_MONKEY_EVENTS=$last BRAWLVEX_MONKEY_RSS_AT="$(seq -s , "$every" "$every" "$last")" \
+    BRAWLVEX_MONKEY_SEED=$seed BRAWLVEX_MONKEY_EVENTS=$last BRAWLVEX_MONKEY_WARM_UP=1 BRAWLVEX_MONKEY_RSS_AT="$(seq -s , "$every" "$every" "$last")" \
     /usr/bin/python3 tests/e2e/a11y/monkey.py >"$work/monkey.txt" 2>&1; then
     cat "$work/monkey.txt" >&2
     echo "the monkey failed; nothing measured; logs in $work" >&2

@@ -14,6 +14,8 @@ File > Exit, which must end the game with status 0.
     BRAWLVEX_MONKEY_EVENTS  how many events (default 3000)
     BRAWLVEX_MONKEY_RSS_AT  event counts, comma-separated, after which to print
                             the game's resident memory (bench/long_play.sh)
+    BRAWLVEX_MONKEY_WARM_UP 1: before the first event, show and close a message
+                            box, Help and About once each (bench/long_play.sh)
 
 The seed fixes every choice the monkey makes from what it sees. What it sees
 also depends on pace (the level poll's timer, the double-click interval), so a
@@ -34,6 +36,8 @@ OUTPUT_DIR = os.path.join(os.environ.get("BRAWLVEX_E2E_OUTPUT_DIR", "."), "monke
 EVENTS = int(os.environ.get("BRAWLVEX_MONKEY_EVENTS") or 3000)
 SEED = int(os.environ.get("BRAWLVEX_MONKEY_SEED") or random.SystemRandom().randrange(2**31))
 RSS_AT = {int(count) for count in os.environ.get("BRAWLVEX_MONKEY_RSS_AT", "").split(",") if count}
+WARM_UP = os.environ.get("BRAWLVEX_MONKEY_WARM_UP") == "1"
+TRAINING_BOX_CLICKS = 50  # the training clicks that bring the first improvement box
 
 
 def px(twips):
@@ -165,6 +169,26 @@ class Monkey:
         self.help_items = {name: [node for node in descendants(self.main) if
                                   node.getRoleName() == "menu item" and node.name == name][-1]
                            for name in ("Help", "About")}
+
+    def warm_up(self):
+        """Each kind of window the game opens, shown and closed once: Qt pays a
+        one-off price in memory the first time it shows a message box (its
+        icons, its layout's caches), which a later reading should not hold."""
+        for _ in range(TRAINING_BOX_CLICKS):
+            self.click_centre(self.buttons[0])
+        self.show_and_close("Skill Improvement")
+        for letter, title in (("h", "Help"), ("a", "About")):
+            self.screen.key("h", alt=True)
+            self.wait_for("Help menu", lambda: self.help_items["Help"].getState().contains(
+                self.pyatspi.STATE_SHOWING))
+            self.screen.key(letter)
+            self.show_and_close(title)
+
+    def show_and_close(self, title):
+        self.wait_for(f"{title!r} on the screen", lambda: title in [w[0] for w in self.windows()])
+        self.close_box(title)
+        self.wait_for(f"{title!r} closed", lambda: title not in [w[0] for w in self.windows()])
+        self.check()
 
     def main_rect(self):
         return next(rect for title, rect, menu in self.windows() if title == MAIN and not menu)
@@ -485,6 +509,8 @@ def main():
                 game.application()
                 monkey = Monkey(session, game, random.Random(SEED))
                 monkey.enter_game("monkey")
+                if WARM_UP:
+                    monkey.warm_up()
                 monkey.run(EVENTS)
                 monkey.exit_game()
     except Exception as failure:
