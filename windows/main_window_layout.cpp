@@ -93,7 +93,7 @@ void MainWindow::buildWindow() {
     // The designed place is the client area's, below the menu bar.
     const int menuHeight = menuBar()->sizeHint().height();
     setFixedSize(kClientArea.width(), kClientArea.height() + menuHeight);
-    setGeometry(KeptOnScreen(QRect(kClientOnScreen - QPoint(0, menuHeight), size())));
+    PlaceOnScreen(this, QRect(kClientOnScreen - QPoint(0, menuHeight), size()));
 }
 
 void MainWindow::buildControls(QWidget* client) {

@@ -2,7 +2,9 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 #include <algorithm>
+#include <optional>
 
 namespace brawlvex {
 
@@ -17,11 +19,35 @@ QRect FitInside(const QRect& window, const QRect& area) {
             window.size()};
 }
 
-QRect KeptOnScreen(const QRect& designed, const QMargins& frame) {
-    QScreen* screen = QGuiApplication::screenAt(designed.topLeft());
+namespace {
+
+// The available area of the screen at `point`, or of the primary screen; none
+// without a screen.
+std::optional<QRect> AvailableAreaAt(const QPoint& point) {
+    QScreen* screen = QGuiApplication::screenAt(point);
     if (!screen) screen = QGuiApplication::primaryScreen();
-    if (!screen) return designed;
-    return FitInside(designed.marginsAdded(frame), screen->availableGeometry()).marginsRemoved(frame);
+    if (!screen) return std::nullopt;
+    return screen->availableGeometry();
+}
+
+}  // namespace
+
+QRect KeptOnScreen(const QRect& designed, const QMargins& frame) {
+    const auto area = AvailableAreaAt(designed.topLeft());
+    return area ? FitInside(designed.marginsAdded(frame), *area).marginsRemoved(frame) : designed;
+}
+
+// setGeometry() places the client area and move() the frame, which Qt hands
+// to the window manager by the window's gravity once the frame is known.
+void PlaceOnScreen(QWidget* window, const QRect& designed) {
+    const QRect kept = KeptOnScreen(designed);
+    const auto area = AvailableAreaAt(designed.topLeft());
+    if (!area || kept == designed || (kept.left() > area->left() && kept.top() > area->top())) {
+        window->setGeometry(kept);
+        return;
+    }
+    window->resize(kept.size());
+    window->move(kept.topLeft());
 }
 
 }  // namespace brawlvex

@@ -3,6 +3,8 @@
 #include <QMargins>
 #include <QRect>
 
+class QWidget;
+
 namespace brawlvex {
 
 // A window's rectangle moved only as far as needed to lie wholly inside `area`;
@@ -16,5 +18,12 @@ QRect FitInside(const QRect& window, const QRect& area);
 // area; `frame` is what the window manager adds around it, title bar included,
 // where that is known: the frame is kept on the screen with the client area.
 QRect KeptOnScreen(const QRect& designed, const QMargins& frame = {});
+
+// Gives a top-level window that has not been shown yet its place kept on the
+// screen. Where it was moved against the available area's top or left edge, the
+// frame's top-left corner goes there rather than the client area's, so the
+// title bar stays on the screen: the window manager's frame is unknown before
+// the first show.
+void PlaceOnScreen(QWidget* window, const QRect& designed);
 
 }  // namespace brawlvex

@@ -20,7 +20,7 @@ StartupWindow::StartupWindow() {
     setWindowTitle(QStringLiteral("Information Center"));
     setFont(GameFont(8.25));
     FillBackground(this, QColor(0xFFE0C0));
-    setGeometry(KeptOnScreen(QRect(TwipsPoint(3945, 3000), TwipsSize(2790, 1770))));
+    PlaceOnScreen(this, QRect(TwipsPoint(3945, 3000), TwipsSize(2790, 1770)));
 
     QLabel* prompt = AutoSizeLabel(this, "Label1", "Enter Your Character's Name", TwipsPoint(120, 120));
     txtUser_ = new QLineEdit(this);

@@ -235,5 +235,35 @@ TEST_F(OnASmallScreen, HelpAndAboutKeepTheirFramesOnTheScreenTitleBarIncluded) {
     }
 }
 
+// Neither fits on this screen. The main window is taller and wider than it and
+// keeps its frame's top-left corner, title bar included, at the screen's; the
+// start-up window moves up and left only as far as needed.
+TEST_F(OnASmallScreen, TheStartUpAndMainWindowsKeepTheirTitleBarsOnTheScreen) {
+    const auto expectOnTheScreen = [this](const Window& window, int outerLeft, int outerTop) {
+        std::optional<Framed> placed;
+        ASSERT_TRUE(waitFor([&] { return (placed = framed(window)) && !placed->frame.isNull(); }, 5s));
+        const QRect outer = placed->outer();
+        EXPECT_GE(outer.left(), 0) << "the frame is left of the screen";
+        EXPECT_GE(outer.top(), 0) << "the title bar is above the screen";
+        EXPECT_EQ(outer.topLeft(), QPoint(outerLeft, outerTop));
+    };
+    game_ = std::make_unique<Child>(std::vector<std::string>{BRAWLVEX_EXECUTABLE}, env_, gameLog_, false);
+    ASSERT_TRUE(game_->started());
+    const auto startup = waitForWindow("^Information Center$", 10s);
+    ASSERT_TRUE(startup) << "no start-up window; logs in " << BRAWLVEX_E2E_OUTPUT_DIR;
+    {
+        SCOPED_TRACE("the start-up window");
+        // Its client area, 186 x 118, kept against the bottom right; openbox's
+        // frame adds 1 at the left and 20 above.
+        expectOnTheScreen(*startup, 400 - 186 - 1, 300 - 118 - 20);
+    }
+    game_.reset();
+
+    const auto main = enterGame();
+    ASSERT_TRUE(main) << "no main window; logs in " << BRAWLVEX_E2E_OUTPUT_DIR;
+    SCOPED_TRACE("the main window");
+    expectOnTheScreen(*main, 0, 0);
+}
+
 }  // namespace
 }  // namespace brawlvex::e2e
