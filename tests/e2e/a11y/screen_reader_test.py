@@ -3,10 +3,9 @@ and private buses that the test starts itself."""
 
 import os
 import sys
-import time
 import unittest
 
-from session import Game, Screen, Session, descendants, find, press
+from session import Game, Screen, Session, descendants, find, press, wait_until
 
 EXECUTABLE = os.environ["BRAWLVEX_EXECUTABLE"]
 OUTPUT_DIR = os.path.join(os.environ.get("BRAWLVEX_E2E_OUTPUT_DIR", "."), "screen-reader")
@@ -22,15 +21,6 @@ def setUpModule():
 def tearDownModule():
     if session:
         session.stop()
-
-
-def wait_until(condition, limit=5):
-    deadline = time.monotonic() + limit
-    while not condition():
-        if time.monotonic() > deadline:
-            return False
-        time.sleep(0.02)
-    return True
 
 
 def showing(accessible):

@@ -360,6 +360,16 @@ def find(root, role=None, name=None, description=None):
     return None
 
 
+def wait_until(condition, limit=5):
+    """Whether `condition` came true within `limit` seconds."""
+    deadline = time.monotonic() + limit
+    while not condition():
+        if time.monotonic() > deadline:
+            return False
+        time.sleep(0.02)
+    return True
+
+
 def press(accessible):
     """Runs the accessible's first action, as an assistive tool does."""
     action = accessible.queryAction()

@@ -10,25 +10,15 @@ offers no other way to read a window's app id without a shell of our own.
 import os
 import re
 import sys
-import time
 import unittest
 
-from session import Game, Session, descendants, find, press
+from session import Game, Session, descendants, find, press, wait_until
 
 EXECUTABLE = os.environ["BRAWLVEX_EXECUTABLE"]
 OUTPUT_DIR = os.path.join(os.environ.get("BRAWLVEX_E2E_OUTPUT_DIR", "."), "wayland")
 
 CREATED = re.compile(r"-> xdg_surface@\d+\.get_toplevel\(new id xdg_toplevel@(\d+)\)")
 APP_ID = re.compile(r'-> xdg_toplevel@(\d+)\.set_app_id\("(.*)"\)')
-
-
-def wait_until(condition, limit=5):
-    deadline = time.monotonic() + limit
-    while not condition():
-        if time.monotonic() > deadline:
-            return False
-        time.sleep(0.02)
-    return True
 
 
 def app_ids(log):
