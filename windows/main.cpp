@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "application.h"
+#include "display_guard.h"
 #include "startup_window.h"
 
 int main(int argc, char* argv[]) {
