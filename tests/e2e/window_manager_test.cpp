@@ -28,6 +28,11 @@ QPoint At(QPoint origin, int x, int y) { return origin + QPoint(Px(x), Px(y)); }
 const QPoint kMain = At({}, 1065, 1710);
 // The training button's left end, which neither Help, About nor a box covers.
 const QPoint kTrainingButton = At(kMain, 240, 240) + QPoint(8, 30);
+// The training button's looks: a place only the large look (3000 x 2000)
+// covers, and one that only the opening look (3015 x 2055) covers.
+const QPoint kLargeLookOnly = At(kMain, 240 + 2500, 240 + 1500);
+const QPoint kOpeningLookOnly = At(kMain, 240 + 2500, 240 + 2030);
+constexpr QRgb kBackground = 0xFFFFC0;
 
 // The window ids an xprop line lists, in its order.
 std::vector<unsigned long> Ids(const std::string& line) {
@@ -95,6 +100,27 @@ protected:
                "; " + property("root", "_NET_ACTIVE_WINDOW") + property("root", "_NET_CLIENT_LIST_STACKING");
     }
 
+    // Clicks the training button `times` times, each once the game has drawn
+    // the click before it: its look alternates, large after an odd click and
+    // small after an even one. Openbox grabs the pointer at every press and
+    // the X server waits for its answer, so a burst of clicks at a game slowed
+    // by other work loses some; one click at a time loses none.
+    ::testing::AssertionResult clickTraining(int times) {
+        for (int n = 1; n <= times; ++n) {
+            if (auto clicked = click(kTrainingButton); !clicked) return clicked;
+            if (n == times) break;  // the last click may bring a box over the button
+            const auto drawn = [n](const QImage& screen) {
+                const auto at = [&](QPoint p) { return screen.pixel(p) & 0xFFFFFFu; };
+                if (n == 1) return at(kOpeningLookOnly) == kBackground;
+                return (at(kLargeLookOnly) == kBackground) == (n % 2 == 0);
+            };
+            if (!waitFor([&] { return drawn(grabScreen()); }, 10s)) {
+                return ::testing::AssertionFailure() << "click " << n << " of the training button was not drawn";
+            }
+        }
+        return ::testing::AssertionSuccess();
+    }
+
     std::unique_ptr<Child> game_;
 };
 
@@ -117,9 +143,7 @@ TEST_F(UnderAWindowManager, AClickOnTheBlockedMainWindowLeavesTheWindowThatBlock
         if (c.openKey) {
             blocker = openFromHelpMenu(c.openKey, c.title);
         } else {
-            ASSERT_TRUE(input({"mousemove", std::to_string(kTrainingButton.x()),
-                               std::to_string(kTrainingButton.y()), "click", "--repeat", "50", "--delay",
-                               "5", "1"}));
+            ASSERT_TRUE(clickTraining(50));
             blocker = waitForWindow(c.title, 10s);
         }
         ASSERT_TRUE(blocker) << "it did not open";
