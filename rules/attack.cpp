@@ -1,6 +1,7 @@
 #include "attack.h"
 
 #include "conversions.h"
+#include "roster.h"
 
 namespace brawlvex {
 
@@ -15,8 +16,11 @@ void Attack(Game& game) {
         const std::int16_t spread = Add16(Add16(s.enemyMaxHit, -s.enemyMinHit), 1);
         s.hitTaken = RoundToInt(spread * r2 + s.enemyMinHit - Mul16(s.armorUps, 10));
         d.yHealth = TextFromNumber(Floor(NumberFromText(d.yHealth) - s.hitTaken));
-        d.battle = "You did " + TextFromNumber(s.hitDealt) + " Damage!\r\nYou lost " +
-                   TextFromNumber(s.hitTaken) + " health.";
+        // Two counts, each with its own plural: the second line is a text of its own.
+        d.battle = Text::Counted(
+            kRulesContext, QT_TRANSLATE_N_NOOP("Rules", "You did %n Damage!\r\n%1"), s.hitDealt,
+            {Text::Counted(kRulesContext, QT_TRANSLATE_N_NOOP("Rules", "You lost %n health."),
+                           s.hitTaken)});
     }
     ResolveOutcome(game, OutcomeVariant::Attack);
 }
@@ -28,18 +32,20 @@ void ResolveOutcome(Game& game, OutcomeVariant variant) {
 
     // The loss comes first and revives the enemy, so a double knock-out is a loss.
     if (NumberFromText(d.yHealth) <= 0) {
-        d.battle = "You lose, please play again.";
+        d.battle = Say(QT_TRANSLATE_NOOP("Rules", "You lose, please play again."));
         d.yHealth = "0";
         d.eHealth = TextFromNumber(s.enemyBase);
         if (byAttack) game.surface.head = HeadColour::Blue;
     }
 
     if (s.enemyState == 1) {
-        d.battle = byAttack
-                       ? "Your Enemy is already dead! Select another enemy to fight or select a "
-                         "different enemy."
-                       : "Your Enemy is already dead! Please select another enemy to fight or "
-                         "select a different enemy.";
+        d.battle = Say(byAttack ? QT_TRANSLATE_NOOP("Rules",
+                                                    "Your Enemy is already dead! Select another "
+                                                    "enemy to fight or select a different enemy.")
+                                : QT_TRANSLATE_NOOP("Rules",
+                                                    "Your Enemy is already dead! Please select "
+                                                    "another enemy to fight or select a different "
+                                                    "enemy."));
     } else if (NumberFromText(d.eHealth) <= 0) {
         s.enemyState = 2;
     }
@@ -47,8 +53,7 @@ void ResolveOutcome(Game& game, OutcomeVariant variant) {
     if (s.enemyState == 2) {
         s.enemyState = 1;
         d.lblExp = TextFromNumber(NumberFromText(d.lblExp) + s.enemyExp);
-        d.battle = "You killed a " + s.enemyName + ". You get " + TextFromNumber(s.enemyExp) +
-                   " Experience!";
+        d.battle = KillMessage(s.enemyName, s.enemyExp);
         d.yHealth = TextFromNumber(s.maxHealth);
         d.eHealth = "0";
         if (byAttack) s.inspections = 0;

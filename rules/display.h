@@ -2,14 +2,17 @@
 
 #include <string>
 
+#include "text.h"
+
 namespace brawlvex {
 
-inline constexpr const char* kBoredomLine =
-    "Just for running this program you automaticaly start at level 1 of boredom";
+inline constexpr const char* kBoredomLine = QT_TRANSLATE_NOOP(
+    "Rules", "Just for running this program you automaticaly start at level 1 of boredom");
 
 // The main window's labels that the rules write. For the number fields the text
 // is the only store of the number: rules read it with NumberFromText and write it
-// with TextFromNumber. Defaults are the captions the window opens with.
+// with TextFromNumber. Defaults are the captions the window opens with. The
+// fields that carry words are Texts, which the windows translate.
 struct Display {
     std::string yHealth = "500";
     std::string eHealth = "500";
@@ -20,10 +23,10 @@ struct Display {
     std::string lblpu = "0";
     std::string lblarmor = "0";
     std::string lblweapon = "0";
-    std::string battle = "Battle Log";
-    std::string lblskills = kBoredomLine;
-    std::string Label1 = "Counter";  // the training click count
-    std::string lblname = "Your Health";  // from game start, the name on one line
+    Text battle = Say(QT_TRANSLATE_NOOP("Rules", "Battle Log"));
+    Text lblskills = Say(kBoredomLine);
+    Text Label1 = Say(QT_TRANSLATE_NOOP("Rules", "Counter"));  // the training click count
+    Text lblname = Say(QT_TRANSLATE_NOOP("Rules", "Your Health"));  // from game start, the name on one line
 
     bool operator==(const Display&) const = default;
 };

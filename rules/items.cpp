@@ -15,9 +15,9 @@ void UseHealingItem(Game& game, std::int16_t& counter, std::string& label, int a
     label = TextFromNumber(NumberFromText(label) - 1);
     if (counter > 0) {
         d.yHealth = TextFromNumber(NumberFromText(d.yHealth) + amount);
-        d.battle = message;
+        d.battle = Say(message);
     } else {
-        d.battle = "You have no more potions!";
+        d.battle = Say(QT_TRANSLATE_NOOP("Rules", "You have no more potions!"));
         counter = 0;
         label = "0";
     }
@@ -26,25 +26,26 @@ void UseHealingItem(Game& game, std::int16_t& counter, std::string& label, int a
 }  // namespace
 
 void UsePotion(Game& game) {
-    UseHealingItem(game, game.state.potions, game.display.lblpot, 100, "You gained 100 life!");
+    UseHealingItem(game, game.state.potions, game.display.lblpot, 100,
+                   QT_TRANSLATE_NOOP("Rules", "You gained 100 life!"));
 }
 
 void UseSuperPotion(Game& game) {
     UseHealingItem(game, game.state.superPotions, game.display.lblspot, 150,
-                   "You gained 150 life!");
+                   QT_TRANSLATE_NOOP("Rules", "You gained 150 life!"));
 }
 
 void UsePowerUp(Game& game) {
     GameState& s = game.state;
     Display& d = game.display;
     if (s.powerUps <= 0) {
-        d.battle = "You have no more PowerUps!";
+        d.battle = Say(QT_TRANSLATE_NOOP("Rules", "You have no more PowerUps!"));
         return;
     }
     s.skill = Add16(s.skill, 50);
     s.powerUps = Add16(s.powerUps, -1);
     d.lblpu = TextFromNumber(NumberFromText(d.lblpu) - 1);
-    d.battle = "MMMM Power!";
+    d.battle = Say(QT_TRANSLATE_NOOP("Rules", "MMMM Power!"));
     if (s.powerUps == 0) d.lblpu = "0";
 }
 
@@ -55,9 +56,13 @@ void UseContinue(Game& game) {
         d.yHealth = TextFromNumber(s.maxHealth);
         game.surface.head = HeadColour::Red;
         s.continues = Add16(s.continues, -1);
-        d.battle = "You have " + TextFromNumber(s.continues) + " continues left.";
+        d.battle = Text::Counted(kRulesContext,
+                                 QT_TRANSLATE_N_NOOP("Rules", "You have %n continues left."),
+                                 s.continues);
     }
-    if (s.continues <= 0) d.battle = "You have no more Continues, Game Over.";
+    if (s.continues <= 0) {
+        d.battle = Say(QT_TRANSLATE_NOOP("Rules", "You have no more Continues, Game Over."));
+    }
 }
 
 }  // namespace brawlvex

@@ -15,12 +15,12 @@ struct LootRow {
 };
 
 constexpr LootRow kLoot[] = {
-    {1, 5, "You Found a Potion! ", &GameState::potions, &Display::lblpot},
-    {11, 14, "You Found a Super Potion! ", &GameState::superPotions, &Display::lblspot},
-    {21, 23, "You Found a PowerUp! ", &GameState::powerUps, &Display::lblpu},
-    {30, 32, "You Found a PowerUp! ", &GameState::powerUps, &Display::lblpu},
-    {40, 42, "You Found a Armor Upgrade! ", &GameState::armorUps, &Display::lblarmor},
-    {51, 53, "You Found a Weapon Upgrade! ", &GameState::weaponUps, &Display::lblweapon},
+    {1, 5, QT_TRANSLATE_NOOP("Rules", "You Found a Potion! "), &GameState::potions, &Display::lblpot},
+    {11, 14, QT_TRANSLATE_NOOP("Rules", "You Found a Super Potion! "), &GameState::superPotions, &Display::lblspot},
+    {21, 23, QT_TRANSLATE_NOOP("Rules", "You Found a PowerUp! "), &GameState::powerUps, &Display::lblpu},
+    {30, 32, QT_TRANSLATE_NOOP("Rules", "You Found a PowerUp! "), &GameState::powerUps, &Display::lblpu},
+    {40, 42, QT_TRANSLATE_NOOP("Rules", "You Found a Armor Upgrade! "), &GameState::armorUps, &Display::lblarmor},
+    {51, 53, QT_TRANSLATE_NOOP("Rules", "You Found a Weapon Upgrade! "), &GameState::weaponUps, &Display::lblweapon},
 };
 
 const LootRow* FindLoot(int roll) {
@@ -36,7 +36,7 @@ void InspectBody(Game& game) {
     GameState& s = game.state;
     Display& d = game.display;
     if (NumberFromText(d.eHealth) != 0) {
-        d.battle = "Your Enemy is not dead!";
+        d.battle = Say(QT_TRANSLATE_NOOP("Rules", "Your Enemy is not dead!"));
         return;
     }
     s.lootRoll = RoundToInt(Floor(54.0 * game.random() + 1.0));
@@ -44,10 +44,10 @@ void InspectBody(Game& game) {
     s.inspections = Add16(s.inspections, 1);
     const LootRow* loot = s.inspections == 1 ? FindLoot(s.lootRoll) : nullptr;
     if (loot == nullptr) {
-        d.battle = "The Body was empty. ";
+        d.battle = Say(QT_TRANSLATE_NOOP("Rules", "The Body was empty. "));
         return;
     }
-    d.battle = loot->message;
+    d.battle = Say(loot->message);
     s.*loot->counter = Add16(s.*loot->counter, 1);
     d.*loot->label = TextFromNumber(NumberFromText(d.*loot->label) + 1);
 }

@@ -16,9 +16,12 @@ struct MoveRow {
 
 const MoveRow& RowOf(SpecialMove move) {
     static const MoveRow rows[] = {
-        {&GameState::kicksLeft, 150, 50, "You did 150 damage! You take 50 in return."},
-        {&GameState::punchesLeft, 50, 0, "You did 50 damage! You take 0 in return."},
-        {&GameState::sacsLeft, 200, 200, "You did 200 damage! You take 200 in return."},
+        {&GameState::kicksLeft, 150, 50,
+         QT_TRANSLATE_NOOP("Rules", "You did 150 damage! You take 50 in return.")},
+        {&GameState::punchesLeft, 50, 0,
+         QT_TRANSLATE_NOOP("Rules", "You did 50 damage! You take 0 in return.")},
+        {&GameState::sacsLeft, 200, 200,
+         QT_TRANSLATE_NOOP("Rules", "You did 200 damage! You take 200 in return.")},
     };
     return rows[static_cast<int>(move)];
 }
@@ -33,12 +36,12 @@ void UseSpecialMove(Game& game, SpecialMove move) {
     if (s.enemyState == 0 && usesLeft > 0) {
         d.eHealth = TextFromNumber(NumberFromText(d.eHealth) - row.damageToEnemy);
         d.yHealth = TextFromNumber(NumberFromText(d.yHealth) - row.damageToPlayer);
-        d.battle = row.message;
+        d.battle = Say(row.message);
         usesLeft = Add16(usesLeft, -1);
     }
     // Runs on every click, so the last use already reports that none are left.
     if (usesLeft <= 0) {
-        d.battle = "You have no more of that special move!";
+        d.battle = Say(QT_TRANSLATE_NOOP("Rules", "You have no more of that special move!"));
         usesLeft = 0;
     }
     ResolveOutcome(game, OutcomeVariant::SpecialMove);
@@ -47,7 +50,7 @@ void UseSpecialMove(Game& game, SpecialMove move) {
 void CheckPressLoss(Game& game) {
     Display& d = game.display;
     if (NumberFromText(d.yHealth) <= 0) {
-        d.battle = "You lose, please play again.";
+        d.battle = Say(QT_TRANSLATE_NOOP("Rules", "You lose, please play again."));
         d.yHealth = "0";
         d.eHealth = TextFromNumber(game.state.enemyBase);
     }

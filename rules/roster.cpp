@@ -9,6 +9,7 @@ namespace {
 
 struct EnemyRow {
     const char* name;
+    Marked killed;  // the kill message, one per enemy so that a language can inflect the name
     std::int16_t minHit;
     std::int16_t maxHit;
     std::int16_t baseHealth;
@@ -17,11 +18,21 @@ struct EnemyRow {
 
 // In menu order, which is also the order of the Enemy values.
 constexpr EnemyRow kRoster[kEnemyCount] = {
-    {"Lion", 10, 50, 500, 75},
-    {"Orc", 10, 50, 1500, 250},
-    {"Fire Devil", 80, 140, 1000, 300},
-    {"Dragon", 100, 200, 1200, 800},
-    {"Demon", 100, 250, 3000, 1500},
+    {QT_TRANSLATE_NOOP("Enemy", "Lion"),
+     QT_TRANSLATE_N_NOOP3("Rules", "You killed a %1. You get %n Experience!", "Lion"), 10, 50, 500,
+     75},
+    {QT_TRANSLATE_NOOP("Enemy", "Orc"),
+     QT_TRANSLATE_N_NOOP3("Rules", "You killed a %1. You get %n Experience!", "Orc"), 10, 50, 1500,
+     250},
+    {QT_TRANSLATE_NOOP("Enemy", "Fire Devil"),
+     QT_TRANSLATE_N_NOOP3("Rules", "You killed a %1. You get %n Experience!", "Fire Devil"), 80,
+     140, 1000, 300},
+    {QT_TRANSLATE_NOOP("Enemy", "Dragon"),
+     QT_TRANSLATE_N_NOOP3("Rules", "You killed a %1. You get %n Experience!", "Dragon"), 100, 200,
+     1200, 800},
+    {QT_TRANSLATE_NOOP("Enemy", "Demon"),
+     QT_TRANSLATE_N_NOOP3("Rules", "You killed a %1. You get %n Experience!", "Demon"), 100, 250,
+     3000, 1500},
 };
 
 // Each difficulty step adds 500. Past 32767 the health stays at 32767.
@@ -37,14 +48,26 @@ void ChangeDifficulty(Game& game, int step) {
     s.difficulty = Add16(s.difficulty, step);
     RefillStock(s);
     game.surface.head = HeadColour::Red;
-    d.battle = "Battle Log";
-    d.lblskills = kBoredomLine;
+    const Display opening;
+    d.battle = opening.battle;
+    d.lblskills = opening.lblskills;
     d.eHealth = FullEnemyHealth(s);
 }
 
 }  // namespace
 
-std::string_view EnemyName(Enemy enemy) { return kRoster[static_cast<int>(enemy)].name; }
+const char* EnemyName(Enemy enemy) { return kRoster[static_cast<int>(enemy)].name; }
+
+Text KillMessage(std::string_view enemyName, std::int16_t experience) {
+    for (const EnemyRow& row : kRoster) {
+        if (enemyName != row.name) continue;
+        return Text::Counted(kRulesContext, row.killed.source, experience,
+                             {Text::Translated(kEnemyContext, row.name)}, row.killed.comment);
+    }
+    // No rule names another enemy; a name from elsewhere is shown as it is.
+    return Text::Counted(kRulesContext, kRoster[0].killed.source, experience,
+                         {Text(std::string(enemyName))});
+}
 
 void SelectEnemy(Game& game, Enemy enemy) {
     const EnemyRow& row = kRoster[static_cast<int>(enemy)];

@@ -6,8 +6,13 @@
 
 namespace brawlvex {
 
-// The name the roster gives the enemy, as SelectEnemy writes it.
-std::string_view EnemyName(Enemy enemy);
+// The name the roster gives the enemy, as SelectEnemy writes it; the source
+// text of its translation under kEnemyContext.
+const char* EnemyName(Enemy enemy);
+
+// "You killed a <name>. You get <experience> Experience!", in the catalogue's
+// entry for that enemy.
+Text KillMessage(std::string_view enemyName, std::int16_t experience);
 
 void SelectEnemy(Game& game, Enemy enemy);
 void RaiseDifficulty(Game& game);

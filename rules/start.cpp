@@ -72,9 +72,10 @@ void RestartGame(Game& game) {
     d.eHealth = TextFromNumber(s.enemyBase);
     d.yHealth = "500";
     s.trainTicks = 0;
-    d.battle = "Battle Log";
-    d.Label1 = "Counter";
-    d.lblskills = kBoredomLine;
+    const Display opening;
+    d.battle = opening.battle;
+    d.Label1 = opening.Label1;
+    d.lblskills = opening.lblskills;
     RefillStock(s);
     s.difficulty = 0;
     s.skill = 54;

@@ -2,8 +2,15 @@
 
 namespace brawlvex {
 
-ButtonLook LayoutTrainLook() { return {3015, 2055, "Click to Train", 24, true, true}; }
-ButtonLook LargeTrainLook() { return {3000, 2000, "Click to Train", 24, true, true}; }
-ButtonLook SmallTrainLook() { return {2000, 1000, "Click to train", 8, false, false}; }
+namespace {
+
+const char* const kTrain = QT_TRANSLATE_NOOP("Rules", "Click to Train");
+const char* const kSmallTrain = QT_TRANSLATE_NOOP("Rules", "Click to train");
+
+}  // namespace
+
+ButtonLook LayoutTrainLook() { return {3015, 2055, Say(kTrain), 24, true, true}; }
+ButtonLook LargeTrainLook() { return {3000, 2000, Say(kTrain), 24, true, true}; }
+ButtonLook SmallTrainLook() { return {2000, 1000, Say(kSmallTrain), 8, false, false}; }
 
 }  // namespace brawlvex

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "text.h"
+
 namespace brawlvex {
 
 enum class HeadColour { Red, Blue };
@@ -16,7 +18,7 @@ inline constexpr int kEnemyCount = 5;
 struct ButtonLook {
     int width = 0;
     int height = 0;
-    std::string caption;
+    Text caption;
     int fontSize = 0;
     bool bold = false;
     bool italic = false;
@@ -42,7 +44,7 @@ struct Surface {
 class MessageBox {
 public:
     virtual ~MessageBox() = default;
-    virtual void show(std::string_view text, std::string_view title) = 0;
+    virtual void show(const Text& text, const Text& title) = 0;
 };
 
 }  // namespace brawlvex

@@ -25,10 +25,6 @@ bool StandsAt(const GameState& s, const TrainingRow& row) {
     return s.trainTicks / 3.0 == row.clicks && s.trainTier == row.tierRequired;
 }
 
-std::string SkillLine(const GameState& s) {
-    return "Your Skill as of now is " + TextFromNumber(s.skill);
-}
-
 // Improvement 1 comes without a box; every later one is announced first.
 bool Announces(const GameState& s) {
     for (std::size_t i = 1; i < std::size(kSchedule); ++i) {
@@ -38,6 +34,10 @@ bool Announces(const GameState& s) {
 }
 
 }  // namespace
+
+Text SkillLine(std::int16_t skill) {
+    return Say(QT_TRANSLATE_NOOP("Rules", "Your Skill as of now is %1"), {TextFromNumber(skill)});
+}
 
 void Train(Game& game) {
     GameState& s = game.state;
@@ -51,19 +51,20 @@ void Train(Game& game) {
 void PollSkill(Game& game, MessageBox& box) {
     if (game.skillBoxOpen) return;
     GameState& s = game.state;
-    game.display.lblskills = SkillLine(s);
+    game.display.lblskills = SkillLine(s.skill);
 
     // At most one row stands at a time, so one test covers the seven.
     if (Announces(s)) {
         const PollGuard guard(game.skillBoxOpen);
-        box.show("Your Skill has improved!", "Skill Improvement");
+        box.show(Say(QT_TRANSLATE_NOOP("Rules", "Your Skill has improved!")),
+                 Say(QT_TRANSLATE_NOOP("Rules", "Skill Improvement")));
     }
 
     for (const TrainingRow& row : kSchedule) {
         if (!StandsAt(s, row)) continue;
         const double r = game.random();
         s.skill = RoundToInt((s.skill + 21.0 * r) + 40.0);
-        game.display.lblskills = SkillLine(s);
+        game.display.lblskills = SkillLine(s.skill);
         s.trainTier = static_cast<std::int16_t>(row.tierRequired + 1);
     }
 }

@@ -22,10 +22,10 @@ namespace {
 
 // Closes every box at once and counts the announcements.
 struct CountingBox : MessageBox {
-    void show(std::string_view text, std::string_view title) override {
+    void show(const Text& text, const Text& title) override {
         if (title == "Level Analyzer") {
             ++levelBoxes;
-            levelTexts.emplace_back(text);
+            levelTexts.push_back(text.English());
         } else {
             ++skillBoxes;
         }
@@ -85,7 +85,9 @@ std::string Broken(const Game& game, const CountingBox& box, bool inspected) {
                                      &d.lblpu, &d.lblarmor, &d.lblweapon}) {
         if (!IsNumberText(*field)) return "number field holds '" + *field + "'";
     }
-    if (d.Label1 != "Counter" && !IsNumberText(d.Label1)) return "click count '" + d.Label1 + "'";
+    if (d.Label1 != "Counter" && !IsNumberText(d.Label1.English())) {
+        return "click count '" + d.Label1.English() + "'";
+    }
     for (const std::int16_t counter : {s.continues, s.potions, s.superPotions, s.powerUps,
                                        s.kicksLeft, s.punchesLeft, s.sacsLeft, s.difficulty,
                                        s.inspections, s.trainTicks, s.weaponUps, s.armorUps}) {

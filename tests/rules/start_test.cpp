@@ -29,7 +29,7 @@ TEST(StartGame, SetsTheStartValuesAndSelectsTheLion) {
     EXPECT_EQ(game.state, expected);
 
     // Every label keeps its opening caption but the name.
-    const std::pair<std::string Display::*, const char*> captions[] = {
+    const std::pair<std::string Display::*, const char*> numbers[] = {
         {&Display::yHealth, "500"},
         {&Display::eHealth, "500"},
         {&Display::lblExp, "0"},
@@ -39,6 +39,9 @@ TEST(StartGame, SetsTheStartValuesAndSelectsTheLion) {
         {&Display::lblpu, "0"},
         {&Display::lblarmor, "0"},
         {&Display::lblweapon, "0"},
+    };
+    for (const auto& [field, caption] : numbers) EXPECT_EQ(game.display.*field, caption);
+    const std::pair<Text Display::*, const char*> captions[] = {
         {&Display::battle, "Battle Log"},
         {&Display::lblskills,
          "Just for running this program you automaticaly start at level 1 of boredom"},

@@ -56,8 +56,8 @@ struct Shown {
 // Records every box; whileOpen runs as if events arrived while the box is open.
 class RecordingBox : public MessageBox {
 public:
-    void show(std::string_view text, std::string_view title) override {
-        shown.push_back({std::string(text), std::string(title)});
+    void show(const Text& text, const Text& title) override {
+        shown.push_back({text.English(), title.English()});
         if (whileOpen) whileOpen();
     }
 
