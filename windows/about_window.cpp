@@ -1,5 +1,6 @@
 #include "about_window.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include "controls.h"
@@ -8,13 +9,16 @@
 namespace brawlvex {
 
 AboutWindow::AboutWindow(QWidget* owner)
-    : BackDialog(owner, "frmAbout", "About", QRect(TwipsPoint(1695, 1545), TwipsSize(6585, 3270)),
+    : BackDialog(owner, "frmAbout", QCoreApplication::translate("AboutWindow", "About"), QRect(TwipsPoint(1695, 1545), TwipsSize(6585, 3270)),
                  TwipsRect(2520, 2400, 1215, 495)) {
-    FixedLabel(this, "Label1", "Designed and programmed by the Brawlvex developers.",
+    FixedLabel(this, "Label1",
+               QCoreApplication::translate("AboutWindow",
+                                           "Designed and programmed by the Brawlvex developers."),
                TwipsRect(960, 720, 4095, 495));
     FixedLabel(this, "Label2",
-               "Copyright 2026 The Brawlvex developers. Free software under the GNU GPL, "
-               "version 3 or later.",
+               QCoreApplication::translate("AboutWindow",
+                                           "Copyright 2026 The Brawlvex developers. Free "
+                                           "software under the GNU GPL, version 3 or later."),
                TwipsRect(960, 1560, 3615, 495));
 }
 

@@ -1,5 +1,6 @@
 #include "back_dialog.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QPushButton>
 #include <QWindow>
@@ -24,19 +25,20 @@ QMargins FrameOf(const QWidget* owner) {
 // A Dialog, not a plain Window: only a dialog is stated as the owner's transient
 // (WM_TRANSIENT_FOR on X11), which is what keeps window managers from raising
 // the owner over it.
-BackDialog::BackDialog(QWidget* owner, const char* name, const char* title, QRect client,
+BackDialog::BackDialog(QWidget* owner, const char* name, const QString& title, QRect client,
                        QRect back)
     : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
       owner_(owner) {
     setObjectName(QString::fromLatin1(name));
-    setWindowTitle(QString::fromLatin1(title));
+    setWindowTitle(title);
     setWindowModality(Qt::ApplicationModal);
     setFont(GameFont(8.25));
     FillBackground(this, QColor(0xFFE0C0));
     setGeometry(KeptOnScreen(client, FrameOf(owner)));
 
-    QPushButton* button = Button(this, "Command1", "Back!", back);
+    QPushButton* button =
+        Button(this, "Command1", QCoreApplication::translate("BackDialog", "Back!"), back);
     connect(button, &QPushButton::clicked, this, &QDialog::accept);
     button->setFocus();
     owner->installEventFilter(this);

@@ -15,7 +15,7 @@ class BackDialog : public QDialog {
     Q_OBJECT
 
 public:
-    BackDialog(QWidget* owner, const char* name, const char* title, QRect client, QRect back);
+    BackDialog(QWidget* owner, const char* name, const QString& title, QRect client, QRect back);
 
 protected:
     // Neither Escape nor Enter closes it: "Back!" is no default or cancel button.

@@ -1,5 +1,10 @@
 #include "display_guard.h"
 
+#include <QLocale>
+#include <QTranslator>
+
+#include "translations.h"
+
 #include <QString>
 #include <QtGlobal>
 #include <cstdio>
@@ -53,26 +58,43 @@ QString PlatformWithoutDisplay(const std::vector<HeldMessage>& messages) {
     return {};
 }
 
-// What is missing and how to get it, for the platform that found no display.
+// What is missing and how to get it, for the platform that found no display,
+// in the player's language. There is no application yet to install the
+// catalogue on, so it is read here, for this one line.
 QString NoDisplayLine(const QString& platform) {
-    const auto at = [](const char* variable, const char* server) {
+    QTranslator catalogue;
+    LoadGameCatalogue(catalogue, QLocale::system());
+    const auto say = [&catalogue](const char* source) {
+        const QString translated = catalogue.translate("DisplayGuard", source);
+        return translated.isEmpty() ? QString::fromUtf8(source) : translated;
+    };
+    const auto at = [&say](const char* variable, const char* unset, const char* silent) {
         const QString value = qEnvironmentVariable(variable);
-        if (value.isEmpty()) return QStringLiteral("%1 is not set").arg(QLatin1String(variable));
-        return QStringLiteral("no %1 answers at %2=%3")
-            .arg(QLatin1String(server), QLatin1String(variable), value);
+        return value.isEmpty() ? say(unset) : say(silent).arg(value);
     };
     QString missing;
-    QString fix = QStringLiteral("start the game from a desktop session");
+    QString fix;
     if (platform == QLatin1String("xcb")) {
-        missing = at("DISPLAY", "X server");
-        fix += QStringLiteral(", or set DISPLAY to a running X server");
+        missing = at("DISPLAY", QT_TRANSLATE_NOOP("DisplayGuard", "DISPLAY is not set"),
+                     QT_TRANSLATE_NOOP("DisplayGuard", "no X server answers at DISPLAY=%1"));
+        fix = say(QT_TRANSLATE_NOOP("DisplayGuard", "start the game from a desktop session, or set "
+                                                   "DISPLAY to a running X server"));
     } else if (platform.startsWith(QLatin1String("wayland"))) {
-        missing = at("WAYLAND_DISPLAY", "Wayland compositor");
-        fix += QStringLiteral(", or set WAYLAND_DISPLAY to a running Wayland compositor's socket");
+        missing = at("WAYLAND_DISPLAY",
+                     QT_TRANSLATE_NOOP("DisplayGuard", "WAYLAND_DISPLAY is not set"),
+                     QT_TRANSLATE_NOOP("DisplayGuard",
+                                       "no Wayland compositor answers at WAYLAND_DISPLAY=%1"));
+        fix = say(QT_TRANSLATE_NOOP("DisplayGuard",
+                                   "start the game from a desktop session, or set WAYLAND_DISPLAY "
+                                   "to a running Wayland compositor's socket"));
     } else {
-        missing = QStringLiteral("Qt's \"%1\" platform found no display").arg(platform);
+        missing = say(QT_TRANSLATE_NOOP("DisplayGuard", "Qt's \"%1\" platform found no display"))
+                      .arg(platform);
+        fix = say(QT_TRANSLATE_NOOP("DisplayGuard", "start the game from a desktop session"));
     }
-    return QStringLiteral("brawlvex: cannot open a window: %1; %2\n").arg(missing, fix);
+    return say(QT_TRANSLATE_NOOP("DisplayGuard", "brawlvex: cannot open a window: %1; %2"))
+               .arg(missing, fix) +
+           QLatin1Char('\n');
 }
 
 void HoldMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {

@@ -9,7 +9,8 @@ class QFontMetrics;
 
 namespace brawlvex {
 
-// The help text: four passages, each followed by a run of blanks.
+// The help text: four passages in the player's language, each followed by its
+// designed run of blanks, which sets it apart from the next in every language.
 QString HelpText();
 
 // Lines broken at blanks that join to `text` again, each at most `width` pixels

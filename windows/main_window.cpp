@@ -1,5 +1,7 @@
 #include "main_window.h"
 
+#include "translations.h"
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -130,7 +132,7 @@ void MainWindow::pollSkill() {
     });
 }
 
-void MainWindow::ShownFirst::show(std::string_view text, std::string_view title) {
+void MainWindow::ShownFirst::show(const Text& text, const Text& title) {
     window_.render();
     // Painted now, before the box takes the screen and the player's eye.
     window_.repaint();
@@ -225,12 +227,19 @@ void MainWindow::render() {
     // event.
     const bool first = !shownDisplay_;
     if (first) shownDisplay_.emplace();
-    for (const auto& [label, text] : displayLabels_) {
+    for (const auto& [label, text] : numberLabels_) {
         std::string& shown = (*shownDisplay_).*text;
         const std::string& now = game_.display.*text;
         if (!first && shown == now) continue;
         shown = now;
         SetLabelText(label, QString::fromStdString(now));
+    }
+    for (const auto& [label, text] : wordLabels_) {
+        Text& shown = (*shownDisplay_).*text;
+        const Text& now = game_.display.*text;
+        if (!first && shown == now) continue;
+        shown = now;
+        SetLabelText(label, Render(now));
     }
     renderFigure();
     const Surface& surface = game_.surface;

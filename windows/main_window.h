@@ -65,7 +65,7 @@ private:
     class ShownFirst : public MessageBox {
     public:
         explicit ShownFirst(MainWindow& window) : window_(window) {}
-        void show(std::string_view text, std::string_view title) override;
+        void show(const Text& text, const Text& title) override;
 
     private:
         MainWindow& window_;
@@ -103,7 +103,8 @@ private:
     QPushButton* sac_ = nullptr;
     FigureWidget* figureWidget_ = nullptr;
     std::array<QLabel*, kEnemyCount> pictures_{};  // in roster order
-    std::vector<std::pair<QLabel*, std::string Display::*>> displayLabels_;
+    std::vector<std::pair<QLabel*, std::string Display::*>> numberLabels_;
+    std::vector<std::pair<QLabel*, Text Display::*>> wordLabels_;
     std::optional<Display> shownDisplay_;  // as of the last render
     ButtonLook shownTrainLook_;
     QTimer Timer1_;

@@ -1,8 +1,10 @@
 // The main window's frame, controls and menus, as designed (places in twips).
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
+#include <type_traits>
 
 #include "application.h"
 #include "controls.h"
@@ -11,6 +13,7 @@
 #include "main_window.h"
 #include "placement.h"
 #include "roster.h"
+#include "translations.h"
 #include "twips.h"
 
 namespace brawlvex {
@@ -48,14 +51,17 @@ protected:
     }
 };
 
+// Captions are marked with QT_TRANSLATE_NOOP under "MainWindow".
+QString Tr(const char* source) { return QCoreApplication::translate("MainWindow", source); }
+
 QMenu* Menu(QWidget* parent, const char* name, const char* caption) {
-    auto* menu = new QMenu(QString::fromLatin1(caption), parent);
+    auto* menu = new QMenu(Tr(caption), parent);
     menu->setObjectName(QString::fromLatin1(name));
     return menu;
 }
 
 void Item(QMenu* menu, const char* name, const char* caption) {
-    QAction* action = menu->addAction(QString::fromLatin1(caption));
+    QAction* action = menu->addAction(Tr(caption));
     action->setObjectName(QString::fromLatin1(name));
 }
 
@@ -68,7 +74,7 @@ const QColor kMoveFace(0x80FFFF);
 
 void MainWindow::buildWindow() {
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(QStringLiteral("Brawlvex"));
+    setWindowTitle(QCoreApplication::translate("MainWindow", "Brawlvex"));
     setWindowIcon(GameIcon());
     // A fixed single border: a title bar, the system menu and the close box only.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -97,49 +103,54 @@ void MainWindow::buildWindow() {
 }
 
 void MainWindow::buildControls(QWidget* client) {
-    const auto shows = [this](QLabel* label, std::string Display::*text) {
-        displayLabels_.emplace_back(label, text);
+    const auto shows = [this](QLabel* label, auto Display::*text) {
+        if constexpr (std::is_same_v<decltype(text), Text Display::*>) {
+            wordLabels_.emplace_back(label, text);
+        } else {
+            numberLabels_.emplace_back(label, text);
+        }
         return label;
     };
     const auto counts = [](QLabel* label, const char* what) {
-        label->setAccessibleDescription(QString::fromLatin1(what));
+        label->setAccessibleDescription(Tr(what));
     };
+    const Display opening;
 
     // Training area, top left. This is the button's first look; Train changes it.
     Command1_ = Button(client, "Command1", {}, TwipsRect(240, 240, 0, 0),
                        Plain().filled(QColor(0xFF0000)));
-    showTrainLook({3015, 2055, "Click to Train", 24, true, true});
-    QLabel* counter = shows(AutoSizeLabel(client, "Label1", "Counter", TwipsPoint(3840, 600),
+    showTrainLook(LayoutTrainLook());
+    QLabel* counter = shows(AutoSizeLabel(client, "Label1", Render(opening.Label1), TwipsPoint(3840, 600),
                                           Bold(12).filled(QColor(0x00FF00)).coloured(QColor(0x0000FF))),
                             &Display::Label1);
     counter->setAlignment(Qt::AlignCenter);
-    counts(counter, "Training clicks");
+    counts(counter, QT_TRANSLATE_NOOP("MainWindow", "Training clicks"));
 
     // Health labels, above the fighters.
-    shows(AutoSizeLabel(client, "lblname", "Your Health", TwipsPoint(1680, 2520),
+    shows(AutoSizeLabel(client, "lblname", Render(opening.lblname), TwipsPoint(1680, 2520),
                         Bold().filled(kHealthName)),
           &Display::lblname);
     counts(shows(AutoSizeLabel(client, "yHealth", "500", TwipsPoint(1800, 2880),
                                Bold().filled(kHealthNumber)),
                  &Display::yHealth),
-           "The player's health");
-    AutoSizeLabel(client, "Label3", "Enemies Health", TwipsPoint(3720, 2520),
+           QT_TRANSLATE_NOOP("MainWindow", "The player's health"));
+    AutoSizeLabel(client, "Label3", QCoreApplication::translate("MainWindow", "Enemies Health"), TwipsPoint(3720, 2520),
                   Bold().filled(kHealthName));
     counts(shows(AutoSizeLabel(client, "eHealth", "500", TwipsPoint(4200, 2880),
                                Bold().filled(kHealthNumber)),
                  &Display::eHealth),
-           "The enemy's health");
+           QT_TRANSLATE_NOOP("MainWindow", "The enemy's health"));
 
     // Left column.
-    FixedLabel(client, "Label4", "Inventory", TwipsRect(240, 2520, 1095, 375),
+    FixedLabel(client, "Label4", QCoreApplication::translate("MainWindow", "Inventory"), TwipsRect(240, 2520, 1095, 375),
                Bold(9.75).filled(QColor(0xFFFFC0)));
-    supkick_ = Button(client, "supkick", "Superkick", TwipsRect(120, 3600, 1215, 375),
+    supkick_ = Button(client, "supkick", QCoreApplication::translate("MainWindow", "Superkick"), TwipsRect(120, 3600, 1215, 375),
                       Plain().filled(kMoveFace));
-    highpun_ = Button(client, "highpun", "High Punch", TwipsRect(120, 4080, 1215, 375),
+    highpun_ = Button(client, "highpun", QCoreApplication::translate("MainWindow", "High Punch"), TwipsRect(120, 4080, 1215, 375),
                       Plain().filled(kMoveFace));
-    sac_ = Button(client, "sac", "Sacrifice", TwipsRect(120, 4560, 1215, 375),
+    sac_ = Button(client, "sac", QCoreApplication::translate("MainWindow", "Sacrifice"), TwipsRect(120, 4560, 1215, 375),
                   Plain().filled(kMoveFace));
-    Command3_ = Button(client, "Command3", "Attack!", TwipsRect(240, 5880, 1215, 495),
+    Command3_ = Button(client, "Command3", QCoreApplication::translate("MainWindow", "Attack!"), TwipsRect(240, 5880, 1215, 495),
                        Bold().filled(QColor(0xC0C0FF)));
 
     // The enemies, one shown at a time, in roster order.
@@ -150,26 +161,24 @@ void MainWindow::buildControls(QWidget* client) {
         Picture(client, "imgDragon", ":/dragon.gif", TwipsPoint(3480, 3240)),
         Picture(client, "imgDemon", ":/demon.gif", TwipsPoint(3360, 3240)),
     };
-    // Named by what they show, for screen readers.
+    // Named by what they show, for screen readers, in the words of the menu and the log.
     for (std::size_t i = 0; i < pictures_.size(); ++i) {
-        const std::string_view name = EnemyName(static_cast<Enemy>(i));
-        pictures_[i]->setAccessibleName(QString::fromLatin1(name.data(), qsizetype(name.size())));
+        pictures_[i]->setAccessibleName(
+            Render(Text::Translated(kEnemyContext, EnemyName(static_cast<Enemy>(i)))));
     }
 
     // Log, bottom middle.
-    shows(FixedLabel(client, "battle", "Battle Log", TwipsRect(1560, 5760, 1935, 855),
+    shows(FixedLabel(client, "battle", Render(opening.battle), TwipsRect(1560, 5760, 1935, 855),
                      Plain().filled(QColor(0xC0FFC0))),
           &Display::battle);
-    shows(FixedLabel(client, "lblskills",
-                     "Just for running this program you automaticaly start at level 1 of boredom",
-                     TwipsRect(3600, 5760, 2205, 855), Plain().filled(QColor(0x00FFFF))),
+    shows(FixedLabel(client, "lblskills", Render(opening.lblskills), TwipsRect(3600, 5760, 2205, 855), Plain().filled(QColor(0x00FFFF))),
           &Display::lblskills);
 
     // Status panel, right; its frame is drawn by the client area.
-    AutoSizeLabel(client, "Label6", "Status", TwipsPoint(6720, 360), kHeading);
+    AutoSizeLabel(client, "Label6", QCoreApplication::translate("MainWindow", "Status"), TwipsPoint(6720, 360), kHeading);
     Picture(client, "Image1", ":/portrait.gif", TwipsPoint(6240, 720))
-        ->setAccessibleName(QStringLiteral("Portrait"));
-    AutoSizeLabel(client, "Label2", "Inventory", TwipsPoint(6480, 3360), kHeading);
+        ->setAccessibleName(QCoreApplication::translate("MainWindow", "Portrait"));
+    AutoSizeLabel(client, "Label2", QCoreApplication::translate("MainWindow", "Inventory"), TwipsPoint(6480, 3360), kHeading);
     // Each count of the panel: its caption at the left edge, its number further right.
     const struct {
         const char* captionName;
@@ -182,19 +191,23 @@ void MainWindow::buildControls(QWidget* client) {
         const char* counted;
         Look look;
     } panelCounts[] = {
-        {"Label7", "Experience:", "lblExp", "0", 7080, 2760, &Display::lblExp, "Experience", kHeading},
-        {"Label9", "Level:", "lblLevel", "1", 7080, 3000, &Display::lblLevel, "Level", kHeading},
-        {"Label8", "Potions:", "lblpot", "2", 6840, 3720, &Display::lblpot, "Potions", Plain()},
-        {"Label10", "SuperPotions:", "lblspot", "1", 7200, 4080, &Display::lblspot, "Super potions",
-         Plain()},
-        {"Label5", "PowerUps:", "lblpu", "0", 6960, 4440, &Display::lblpu, "Power-ups", Plain()},
-        {"Label11", "Armor Upgrades:", "lblarmor", "0", 7440, 4800, &Display::lblarmor,
-         "Armour upgrades", Plain()},
-        {"Label12", "Weapon Upgrades:", "lblweapon", "0", 7680, 5160, &Display::lblweapon,
-         "Weapon upgrades", Plain()},
+        {"Label7", QT_TRANSLATE_NOOP("MainWindow", "Experience:"), "lblExp", "0", 7080, 2760,
+         &Display::lblExp, QT_TRANSLATE_NOOP("MainWindow", "Experience"), kHeading},
+        {"Label9", QT_TRANSLATE_NOOP("MainWindow", "Level:"), "lblLevel", "1", 7080, 3000,
+         &Display::lblLevel, QT_TRANSLATE_NOOP("MainWindow", "Level"), kHeading},
+        {"Label8", QT_TRANSLATE_NOOP("MainWindow", "Potions:"), "lblpot", "2", 6840, 3720,
+         &Display::lblpot, QT_TRANSLATE_NOOP("MainWindow", "Potions"), Plain()},
+        {"Label10", QT_TRANSLATE_NOOP("MainWindow", "SuperPotions:"), "lblspot", "1", 7200, 4080,
+         &Display::lblspot, QT_TRANSLATE_NOOP("MainWindow", "Super potions"), Plain()},
+        {"Label5", QT_TRANSLATE_NOOP("MainWindow", "PowerUps:"), "lblpu", "0", 6960, 4440,
+         &Display::lblpu, QT_TRANSLATE_NOOP("MainWindow", "Power-ups"), Plain()},
+        {"Label11", QT_TRANSLATE_NOOP("MainWindow", "Armor Upgrades:"), "lblarmor", "0", 7440, 4800,
+         &Display::lblarmor, QT_TRANSLATE_NOOP("MainWindow", "Armour upgrades"), Plain()},
+        {"Label12", QT_TRANSLATE_NOOP("MainWindow", "Weapon Upgrades:"), "lblweapon", "0", 7680,
+         5160, &Display::lblweapon, QT_TRANSLATE_NOOP("MainWindow", "Weapon upgrades"), Plain()},
     };
     for (const auto& c : panelCounts) {
-        AutoSizeLabel(client, c.captionName, c.caption, TwipsPoint(6120, c.top));
+        AutoSizeLabel(client, c.captionName, Tr(c.caption), TwipsPoint(6120, c.top));
         counts(shows(AutoSizeLabel(client, c.name, c.opening, TwipsPoint(c.left, c.top), c.look),
                      c.text),
                c.counted);
@@ -213,32 +226,32 @@ void MainWindow::buildControls(QWidget* client) {
 }
 
 void MainWindow::buildMenus() {
-    QMenu* file = Menu(this, "mnuFile", "&File");
-    Item(file, "mnuContinue", "&Continue");
-    Item(file, "mnuPlay", "&Restart");
+    QMenu* file = Menu(this, "mnuFile", QT_TRANSLATE_NOOP("MainWindow", "&File"));
+    Item(file, "mnuContinue", QT_TRANSLATE_NOOP("MainWindow", "&Continue"));
+    Item(file, "mnuPlay", QT_TRANSLATE_NOOP("MainWindow", "&Restart"));
     file->addSeparator()->setObjectName(QStringLiteral("S"));
-    Item(file, "mnuExit", "&Exit");
+    Item(file, "mnuExit", QT_TRANSLATE_NOOP("MainWindow", "&Exit"));
 
-    QMenu* items = Menu(this, "mnuItems", "&Items");
-    Item(items, "mnuPotion", "&Potion");
-    Item(items, "mnuSPotion", "&Super Potion");
-    Item(items, "mnuPowerUp", "Power&Up");
+    QMenu* items = Menu(this, "mnuItems", QT_TRANSLATE_NOOP("MainWindow", "&Items"));
+    Item(items, "mnuPotion", QT_TRANSLATE_NOOP("MainWindow", "&Potion"));
+    Item(items, "mnuSPotion", QT_TRANSLATE_NOOP("MainWindow", "&Super Potion"));
+    Item(items, "mnuPowerUp", QT_TRANSLATE_NOOP("MainWindow", "Power&Up"));
 
-    QMenu* enemy = Menu(this, "mnuEnemy", "E&nemy");
-    QMenu* select = Menu(enemy, "mnuSelect", "&Select Enemy");
-    Item(select, "mnuLion", "&Lion");
-    Item(select, "mnuOrc", "&Orc");
-    Item(select, "mnuFireDevil", "&Fire Devil");
-    Item(select, "mnuDragon", "D&ragon");
-    Item(select, "mnuDemon", "&Demon");
+    QMenu* enemy = Menu(this, "mnuEnemy", QT_TRANSLATE_NOOP("MainWindow", "E&nemy"));
+    QMenu* select = Menu(enemy, "mnuSelect", QT_TRANSLATE_NOOP("MainWindow", "&Select Enemy"));
+    Item(select, "mnuLion", QT_TRANSLATE_NOOP("MainWindow", "&Lion"));
+    Item(select, "mnuOrc", QT_TRANSLATE_NOOP("MainWindow", "&Orc"));
+    Item(select, "mnuFireDevil", QT_TRANSLATE_NOOP("MainWindow", "&Fire Devil"));
+    Item(select, "mnuDragon", QT_TRANSLATE_NOOP("MainWindow", "D&ragon"));
+    Item(select, "mnuDemon", QT_TRANSLATE_NOOP("MainWindow", "&Demon"));
     enemy->addMenu(select);
-    Item(enemy, "mnuharder", "&Harder Enemies");
-    Item(enemy, "mnuEasier", "&Easier Enemies");
-    Item(enemy, "mnuInspect", "&Inspect Dead Body");
+    Item(enemy, "mnuharder", QT_TRANSLATE_NOOP("MainWindow", "&Harder Enemies"));
+    Item(enemy, "mnuEasier", QT_TRANSLATE_NOOP("MainWindow", "&Easier Enemies"));
+    Item(enemy, "mnuInspect", QT_TRANSLATE_NOOP("MainWindow", "&Inspect Dead Body"));
 
-    QMenu* help = Menu(this, "mnuHelp", "&Help");
-    Item(help, "mnuHelp2", "&Help");
-    Item(help, "mnuAbout", "&About");
+    QMenu* help = Menu(this, "mnuHelp", QT_TRANSLATE_NOOP("MainWindow", "&Help"));
+    Item(help, "mnuHelp2", QT_TRANSLATE_NOOP("MainWindow", "&Help"));
+    Item(help, "mnuAbout", QT_TRANSLATE_NOOP("MainWindow", "&About"));
 
     for (QMenu* menu : {file, items, enemy, help}) menuBar()->addMenu(menu);
 }
@@ -249,7 +262,7 @@ void MainWindow::showTrainLook(const ButtonLook& look) {
     if (look == shownTrainLook_) return;
     shownTrainLook_ = look;
     Command1_->resize(TwipsSize(look.width, look.height));
-    Command1_->setText(QString::fromStdString(look.caption));
+    Command1_->setText(Render(look.caption));
     Command1_->setFont(GameFont(look.fontSize, look.bold, look.italic));
 }
 

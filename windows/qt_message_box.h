@@ -10,7 +10,7 @@ namespace brawlvex {
 class QtMessageBox : public MessageBox {
 public:
     explicit QtMessageBox(QWidget* owner) : owner_(owner) {}
-    void show(std::string_view text, std::string_view title) override;
+    void show(const Text& text, const Text& title) override;
 
 private:
     QWidget* owner_;

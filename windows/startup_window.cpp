@@ -17,18 +17,22 @@ namespace brawlvex {
 
 StartupWindow::StartupWindow() {
     setObjectName(QStringLiteral("frmStartup"));
-    setWindowTitle(QStringLiteral("Information Center"));
+    setWindowTitle(QCoreApplication::translate("StartupWindow", "Information Center"));
     setFont(GameFont(8.25));
     FillBackground(this, QColor(0xFFE0C0));
     PlaceOnScreen(this, QRect(TwipsPoint(3945, 3000), TwipsSize(2790, 1770)));
 
-    QLabel* prompt = AutoSizeLabel(this, "Label1", "Enter Your Character's Name", TwipsPoint(120, 120));
+    QLabel* prompt = AutoSizeLabel(
+        this, "Label1", QCoreApplication::translate("StartupWindow", "Enter Your Character's Name"),
+        TwipsPoint(120, 120));
     txtUser_ = new QLineEdit(this);
     prompt->setBuddy(txtUser_);  // a screen reader announces the box by its prompt
     txtUser_->setObjectName(QStringLiteral("txtUser"));
     txtUser_->setMaxLength(std::numeric_limits<int>::max());
     txtUser_->setGeometry(TwipsRect(360, 600, 2055, 375));
-    QPushButton* enter = Button(this, "Command1", "On To The Game!", TwipsRect(240, 1320, 2415, 375));
+    QPushButton* enter =
+        Button(this, "Command1", QCoreApplication::translate("StartupWindow", "On To The Game!"),
+               TwipsRect(240, 1320, 2415, 375));
 
     // Enter in the text box presses nothing: only the button opens the game.
     connect(enter, &QPushButton::clicked, this, &StartupWindow::EnterGame);
