@@ -200,7 +200,7 @@
     </message>
     <message>
         <source>Armor Upgrades:</source>
-        <translation>Rüstungs-Upgr.:</translation>
+        <translation>Rüstungs-Upgrades:</translation>
     </message>
     <message>
         <source>Armour upgrades</source>

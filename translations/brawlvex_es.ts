@@ -200,7 +200,7 @@
     </message>
     <message>
         <source>Armor Upgrades:</source>
-        <translation>Mejoras armadura:</translation>
+        <translation>Mej. armadura:</translation>
     </message>
     <message>
         <source>Armour upgrades</source>

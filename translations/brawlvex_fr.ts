@@ -208,7 +208,7 @@
     </message>
     <message>
         <source>Weapon Upgrades:</source>
-        <translation>Amél. d’arme :</translation>
+        <translation>Améliorations d’arme :</translation>
     </message>
     <message>
         <source>Weapon upgrades</source>

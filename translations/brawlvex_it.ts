@@ -208,7 +208,7 @@
     </message>
     <message>
         <source>Weapon Upgrades:</source>
-        <translation>Pot. arma:</translation>
+        <translation>Potenziamenti arma:</translation>
     </message>
     <message>
         <source>Weapon upgrades</source>

@@ -160,7 +160,7 @@
     </message>
     <message>
         <source>Experience:</source>
-        <translation>Doświadcz.:</translation>
+        <translation>Doświadczenie:</translation>
     </message>
     <message>
         <source>Experience</source>
@@ -200,7 +200,7 @@
     </message>
     <message>
         <source>Armor Upgrades:</source>
-        <translation>Ulepsz. pancerza:</translation>
+        <translation>Ulepszenia pancerza:</translation>
     </message>
     <message>
         <source>Armour upgrades</source>

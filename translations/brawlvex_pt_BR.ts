@@ -208,7 +208,7 @@
     </message>
     <message>
         <source>Weapon Upgrades:</source>
-        <translation>Melhorias arma:</translation>
+        <translation>Melhorias de arma:</translation>
     </message>
     <message>
         <source>Weapon upgrades</source>

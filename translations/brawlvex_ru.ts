@@ -200,7 +200,7 @@
     </message>
     <message>
         <source>Armor Upgrades:</source>
-        <translation>Улучш. брони:</translation>
+        <translation>Улучшения брони:</translation>
     </message>
     <message>
         <source>Armour upgrades</source>
@@ -208,7 +208,7 @@
     </message>
     <message>
         <source>Weapon Upgrades:</source>
-        <translation>Улучш. оружия:</translation>
+        <translation>Улучшения оружия:</translation>
     </message>
     <message>
         <source>Weapon upgrades</source>

@@ -226,7 +226,10 @@ QSize Overflow(QWidget* window, const Place& place, const QString& text) {
         return {std::max(0, needed.width() - room.width()), std::max(0, needed.height() - room.height())};
     }
     case Room::AutoSize: {
-        const int right = control->x() + control->fontMetrics().horizontalAdvance(text);
+        // The label's own margins come on top of its text.
+        const auto* label = static_cast<QLabel*>(control);
+        const int margins = label->sizeHint().width() - label->fontMetrics().horizontalAdvance(label->text());
+        const int right = control->x() + margins + control->fontMetrics().horizontalAdvance(text);
         return {std::max(0, right - place.rightTwips / 15), 0};
     }
     case Room::Button:
