@@ -20,7 +20,7 @@
     <name>BackDialog</name>
     <message>
         <source>Back!</source>
-        <translation>Retour !</translation>
+        <translation>Retour&#xa0;!</translation>
     </message>
 </context>
 <context>
@@ -51,7 +51,7 @@
     </message>
     <message>
         <source>Qt&apos;s &quot;%1&quot; platform found no display</source>
-        <translation>la plateforme « %1 » de Qt n’a trouvé aucun affichage</translation>
+        <translation>la plateforme «&#xa0;%1&#xa0;» de Qt n’a trouvé aucun affichage</translation>
     </message>
     <message>
         <source>start the game from a desktop session</source>
@@ -59,7 +59,7 @@
     </message>
     <message>
         <source>brawlvex: cannot open a window: %1; %2</source>
-        <translation>brawlvex : impossible d’ouvrir une fenêtre : %1 ; %2</translation>
+        <translation>brawlvex&#xa0;: impossible d’ouvrir une fenêtre&#xa0;: %1&#xa0;; %2</translation>
     </message>
 </context>
 <context>
@@ -89,7 +89,7 @@
     <name>HelpWindow</name>
     <message>
         <source>Attacking: To Attack you can either use your special moves or your Attack command.</source>
-        <translation>Attaquer : utilisez vos coups spéciaux ou la commande Attaque.</translation>
+        <translation>Attaquer&#xa0;: utilisez vos coups spéciaux ou la commande Attaque.</translation>
     </message>
     <message>
         <source>With your attack command you get as many attacks as possible, unlike your special moves in which you get a limited amount of.</source>
@@ -97,11 +97,11 @@
     </message>
     <message>
         <source>Items: By using your items you can increase your health and the amount of damage you do. To use them simply go into the menu and select the desired item. Remember though you only get a certain amount of items. The armor and weapon upgrade&apos;s are automatically used when you get them.</source>
-        <translation>Objets : ils augmentent votre santé et vos dégâts. Choisissez simplement l’objet voulu dans le menu. Leur nombre est limité. Les améliorations d’armure et d’arme s’appliquent dès que vous les trouvez.</translation>
+        <translation>Objets&#xa0;: ils augmentent votre santé et vos dégâts. Choisissez simplement l’objet voulu dans le menu. Leur nombre est limité. Les améliorations d’armure et d’arme s’appliquent dès que vous les trouvez.</translation>
     </message>
     <message>
         <source>Dying: When you die you have 5 continues to use. Once your continues are up you will have to start over. If you kill an enemy and wish to continue fighting you can select a new enemy from the menu.</source>
-        <translation>Mort : à votre mort, vous avez 5 continues. Une fois épuisés, il faut recommencer. Si vous tuez un ennemi et voulez continuer, choisissez un nouvel ennemi dans le menu.</translation>
+        <translation>Mort&#xa0;: à votre mort, vous avez 5 continues. Une fois épuisés, il faut recommencer. Si vous tuez un ennemi et voulez continuer, choisissez un nouvel ennemi dans le menu.</translation>
     </message>
     <message>
         <source>Help</source>
@@ -148,7 +148,7 @@
     </message>
     <message>
         <source>Attack!</source>
-        <translation>Attaque !</translation>
+        <translation>Attaque&#xa0;!</translation>
     </message>
     <message>
         <source>Status</source>
@@ -160,7 +160,7 @@
     </message>
     <message>
         <source>Experience:</source>
-        <translation>Expérience :</translation>
+        <translation>Expérience&#xa0;:</translation>
     </message>
     <message>
         <source>Experience</source>
@@ -168,7 +168,7 @@
     </message>
     <message>
         <source>Level:</source>
-        <translation>Niveau :</translation>
+        <translation>Niveau&#xa0;:</translation>
     </message>
     <message>
         <source>Level</source>
@@ -176,7 +176,7 @@
     </message>
     <message>
         <source>Potions:</source>
-        <translation>Potions :</translation>
+        <translation>Potions&#xa0;:</translation>
     </message>
     <message>
         <source>Potions</source>
@@ -184,7 +184,7 @@
     </message>
     <message>
         <source>SuperPotions:</source>
-        <translation>Superpotions :</translation>
+        <translation>Superpotions&#xa0;:</translation>
     </message>
     <message>
         <source>Super potions</source>
@@ -192,7 +192,7 @@
     </message>
     <message>
         <source>PowerUps:</source>
-        <translation>Bonus :</translation>
+        <translation>Bonus&#xa0;:</translation>
     </message>
     <message>
         <source>Power-ups</source>
@@ -200,7 +200,7 @@
     </message>
     <message>
         <source>Armor Upgrades:</source>
-        <translation>Amél. d’armure :</translation>
+        <translation>Amél. d’armure&#xa0;:</translation>
     </message>
     <message>
         <source>Armour upgrades</source>
@@ -208,7 +208,7 @@
     </message>
     <message>
         <source>Weapon Upgrades:</source>
-        <translation>Améliorations d’arme :</translation>
+        <translation>Améliorations d’arme&#xa0;:</translation>
     </message>
     <message>
         <source>Weapon upgrades</source>
@@ -301,9 +301,9 @@
         <source>You did %n Damage!<byte value="xd"/>
 %1</source>
         <translation>
-            <numerusform>Vous infligez %n dégât !<byte value="xd"/>
+            <numerusform>Vous infligez %n dégât&#xa0;!<byte value="xd"/>
 %1</numerusform>
-            <numerusform>Vous infligez %n dégâts !<byte value="xd"/>
+            <numerusform>Vous infligez %n dégâts&#xa0;!<byte value="xd"/>
 %1</numerusform>
         </translation>
     </message>
@@ -320,11 +320,11 @@
     </message>
     <message>
         <source>Your Enemy is already dead! Select another enemy to fight or select a different enemy.</source>
-        <translation>Votre ennemi est déjà mort ! Choisissez un autre ennemi à combattre.</translation>
+        <translation>Votre ennemi est déjà mort&#xa0;! Choisissez un autre ennemi à combattre.</translation>
     </message>
     <message>
         <source>Your Enemy is already dead! Please select another enemy to fight or select a different enemy.</source>
-        <translation>Votre ennemi est déjà mort ! Veuillez choisir un autre ennemi.</translation>
+        <translation>Votre ennemi est déjà mort&#xa0;! Veuillez choisir un autre ennemi.</translation>
     </message>
     <message>
         <source>Just for running this program you automaticaly start at level 1 of boredom</source>
@@ -344,23 +344,23 @@
     </message>
     <message>
         <source>You have no more potions!</source>
-        <translation>Vous n’avez plus de potions !</translation>
+        <translation>Vous n’avez plus de potions&#xa0;!</translation>
     </message>
     <message>
         <source>You gained 100 life!</source>
-        <translation>Vous regagnez 100 de santé !</translation>
+        <translation>Vous regagnez 100 de santé&#xa0;!</translation>
     </message>
     <message>
         <source>You gained 150 life!</source>
-        <translation>Vous regagnez 150 de santé !</translation>
+        <translation>Vous regagnez 150 de santé&#xa0;!</translation>
     </message>
     <message>
         <source>You have no more PowerUps!</source>
-        <translation>Vous n’avez plus de bonus !</translation>
+        <translation>Vous n’avez plus de bonus&#xa0;!</translation>
     </message>
     <message>
         <source>MMMM Power!</source>
-        <translation>MMMM, la puissance !</translation>
+        <translation>MMMM, la puissance&#xa0;!</translation>
     </message>
     <message numerus="yes">
         <source>You have %n continues left.</source>
@@ -375,7 +375,7 @@
     </message>
     <message>
         <source>You Have Reached Level %1!</source>
-        <translation>Vous avez atteint le niveau %1 !</translation>
+        <translation>Vous avez atteint le niveau %1&#xa0;!</translation>
     </message>
     <message>
         <source>Level Analyzer</source>
@@ -383,27 +383,27 @@
     </message>
     <message>
         <source>You Found a Potion! </source>
-        <translation>Vous trouvez une potion ! </translation>
+        <translation>Vous trouvez une potion&#xa0;! </translation>
     </message>
     <message>
         <source>You Found a Super Potion! </source>
-        <translation>Vous trouvez une superpotion ! </translation>
+        <translation>Vous trouvez une superpotion&#xa0;! </translation>
     </message>
     <message>
         <source>You Found a PowerUp! </source>
-        <translation>Vous trouvez un bonus ! </translation>
+        <translation>Vous trouvez un bonus&#xa0;! </translation>
     </message>
     <message>
         <source>You Found a Armor Upgrade! </source>
-        <translation>Vous trouvez une amélioration d’armure ! </translation>
+        <translation>Vous trouvez une amélioration d’armure&#xa0;! </translation>
     </message>
     <message>
         <source>You Found a Weapon Upgrade! </source>
-        <translation>Vous trouvez une amélioration d’arme ! </translation>
+        <translation>Vous trouvez une amélioration d’arme&#xa0;! </translation>
     </message>
     <message>
         <source>Your Enemy is not dead!</source>
-        <translation>Votre ennemi n’est pas mort !</translation>
+        <translation>Votre ennemi n’est pas mort&#xa0;!</translation>
     </message>
     <message>
         <source>The Body was empty. </source>
@@ -411,58 +411,58 @@
     </message>
     <message>
         <source>You did 150 damage! You take 50 in return.</source>
-        <translation>Vous infligez 150 dégâts ! Vous en subissez 50.</translation>
+        <translation>Vous infligez 150 dégâts&#xa0;! Vous en subissez 50.</translation>
     </message>
     <message>
         <source>You did 50 damage! You take 0 in return.</source>
-        <translation>Vous infligez 50 dégâts ! Vous en subissez 0.</translation>
+        <translation>Vous infligez 50 dégâts&#xa0;! Vous en subissez 0.</translation>
     </message>
     <message>
         <source>You did 200 damage! You take 200 in return.</source>
-        <translation>Vous infligez 200 dégâts ! Vous en subissez 200.</translation>
+        <translation>Vous infligez 200 dégâts&#xa0;! Vous en subissez 200.</translation>
     </message>
     <message>
         <source>You have no more of that special move!</source>
-        <translation>Vous n’avez plus ce coup spécial !</translation>
+        <translation>Vous n’avez plus ce coup spécial&#xa0;!</translation>
     </message>
     <message numerus="yes">
         <source>You killed a %1. You get %n Experience!</source>
         <comment>Lion</comment>
         <translation>
-            <numerusform>Vous avez tué un lion. Vous gagnez %n point d’expérience !</numerusform>
-            <numerusform>Vous avez tué un lion. Vous gagnez %n points d’expérience !</numerusform>
+            <numerusform>Vous avez tué un lion. Vous gagnez %n point d’expérience&#xa0;!</numerusform>
+            <numerusform>Vous avez tué un lion. Vous gagnez %n points d’expérience&#xa0;!</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>You killed a %1. You get %n Experience!</source>
         <comment>Orc</comment>
         <translation>
-            <numerusform>Vous avez tué un orc. Vous gagnez %n point d’expérience !</numerusform>
-            <numerusform>Vous avez tué un orc. Vous gagnez %n points d’expérience !</numerusform>
+            <numerusform>Vous avez tué un orc. Vous gagnez %n point d’expérience&#xa0;!</numerusform>
+            <numerusform>Vous avez tué un orc. Vous gagnez %n points d’expérience&#xa0;!</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>You killed a %1. You get %n Experience!</source>
         <comment>Fire Devil</comment>
         <translation>
-            <numerusform>Vous avez tué un diable de feu. Vous gagnez %n point d’expérience !</numerusform>
-            <numerusform>Vous avez tué un diable de feu. Vous gagnez %n points d’expérience !</numerusform>
+            <numerusform>Vous avez tué un diable de feu. Vous gagnez %n point d’expérience&#xa0;!</numerusform>
+            <numerusform>Vous avez tué un diable de feu. Vous gagnez %n points d’expérience&#xa0;!</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>You killed a %1. You get %n Experience!</source>
         <comment>Dragon</comment>
         <translation>
-            <numerusform>Vous avez tué un dragon. Vous gagnez %n point d’expérience !</numerusform>
-            <numerusform>Vous avez tué un dragon. Vous gagnez %n points d’expérience !</numerusform>
+            <numerusform>Vous avez tué un dragon. Vous gagnez %n point d’expérience&#xa0;!</numerusform>
+            <numerusform>Vous avez tué un dragon. Vous gagnez %n points d’expérience&#xa0;!</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>You killed a %1. You get %n Experience!</source>
         <comment>Demon</comment>
         <translation>
-            <numerusform>Vous avez tué un démon. Vous gagnez %n point d’expérience !</numerusform>
-            <numerusform>Vous avez tué un démon. Vous gagnez %n points d’expérience !</numerusform>
+            <numerusform>Vous avez tué un démon. Vous gagnez %n point d’expérience&#xa0;!</numerusform>
+            <numerusform>Vous avez tué un démon. Vous gagnez %n points d’expérience&#xa0;!</numerusform>
         </translation>
     </message>
     <message>
@@ -479,7 +479,7 @@
     </message>
     <message>
         <source>Your Skill has improved!</source>
-        <translation>Votre compétence a progressé !</translation>
+        <translation>Votre compétence a progressé&#xa0;!</translation>
     </message>
     <message>
         <source>Skill Improvement</source>
@@ -498,7 +498,7 @@
     </message>
     <message>
         <source>On To The Game!</source>
-        <translation>En avant !</translation>
+        <translation>En avant&#xa0;!</translation>
     </message>
 </context>
 </TS>

@@ -122,13 +122,13 @@ def main():
     parser.add_argument("--ts-dir", required=True, type=pathlib.Path)
     parser.add_argument("--lupdate")
     parser.add_argument("--sources", type=pathlib.Path, help="a file naming lupdate's sources, one a line")
-    parser.add_argument("--options", default="", help="lupdate's options, separated by ';'")
+    parser.add_argument("--options", default="", help="lupdate's options, separated by ','")
     args = parser.parse_args()
     if args.check == "complete":
         problems = check_complete(args.ts_dir)
     else:
         sources = args.sources.read_text().split()
-        problems = check_current(args.ts_dir, args.lupdate, sources, [o for o in args.options.split(";") if o])
+        problems = check_current(args.ts_dir, args.lupdate, sources, [o for o in args.options.split(",") if o])
     for problem in problems:
         print(problem)
     return 1 if problems else 0
