@@ -1,5 +1,6 @@
 #include "text.h"
 
+#include <cstring>
 #include <ostream>
 
 namespace brawlvex {
@@ -40,6 +41,19 @@ std::string Text::English() const {
         }
     }
     return out;
+}
+
+bool operator==(const Text& a, const Text& b) {
+    // Compared in place: the windows compare a shown name, which may be long,
+    // at every event.
+    if (!a.translated() && !b.translated()) return a.verbatim_ == b.verbatim_;
+    if (a.translated() != b.translated()) return a.English() == b.English();
+    const auto same = [](const char* x, const char* y) {
+        return x == y || (x != nullptr && y != nullptr && std::strcmp(x, y) == 0);
+    };
+    return same(a.context_, b.context_) && same(a.source_, b.source_) &&
+           same(a.comment_, b.comment_) && a.counted_ == b.counted_ && a.count_ == b.count_ &&
+           a.args_ == b.args_;
 }
 
 std::ostream& operator<<(std::ostream& out, const Text& text) { return out << text.English(); }

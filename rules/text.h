@@ -67,9 +67,11 @@ public:
     // The designed English text, with the count and the arguments in place.
     std::string English() const;
 
-    // Two texts are the same when the English reads the same: a rule's result
-    // compares with the designed sentence as written.
-    friend bool operator==(const Text& a, const Text& b) { return a.English() == b.English(); }
+    // Two texts are the same when they are the same template with the same
+    // count and arguments, or the same verbatim text; a verbatim text and a
+    // template are the same when the English reads the same, so that a rule's
+    // result compares with the designed sentence as written.
+    friend bool operator==(const Text& a, const Text& b);
 
 private:
     const char* context_ = nullptr;
