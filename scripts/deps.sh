@@ -7,6 +7,8 @@ set -euo pipefail
 packages=(
     g++ cmake make pkg-config
     qt6-base-dev
+    qt6-tools-dev         # Qt6LinguistTools for CMake: lupdate and lrelease make the game's catalogues
+    qt6-l10n-tools        # lupdate and lrelease themselves
     fonts-liberation
     dpkg-dev              # dpkg-shlibdeps, for the package's library dependencies
     file                  # CPack's package step reads the binaries' kind with it
@@ -34,24 +36,50 @@ test_packages=(
     libbenchmark-dev      # the rules' micro-benchmarks (bench preset)
     lintian               # Debian's checker, run on the package
     reuse                 # reuse lint, the licence of every file
+    qt6-translations-l10n # Qt's own texts (OK, Undo, Copy...) in the player's language
+    fonts-noto-cjk        # Japanese and Chinese glyphs, as those desktops have them
+    locales               # locale-gen, for the desktops' locales the translation tests run under
+    python3               # the catalogue tests
     diffoscope-minimal    # names what differs when two package builds do
 )
 
+# The locales the translation tests start the game under, generated as a
+# German or Japanese desktop has them.
+test_locales=(de_DE.UTF-8 ja_JP.UTF-8)
+
+tests=0
 case "${1-}" in
     "") ;;
-    --tests) packages+=("${test_packages[@]}") ;;
+    --tests) packages+=("${test_packages[@]}"); tests=1 ;;
     *) echo "usage: $0 [--tests]" >&2; exit 2 ;;
 esac
+
+sudo=()
+[[ $(id -u) -eq 0 ]] || sudo=(sudo)
+
+# Uncomments the locales in /etc/locale.gen and runs locale-gen, as
+# dpkg-reconfigure locales does; only where one is missing.
+generate_locales() {
+    local missing_locales=() wanted
+    for wanted in "${test_locales[@]}"; do
+        locale -a 2>/dev/null | grep -qix "${wanted/UTF-8/utf8}" || missing_locales+=("$wanted")
+    done
+    ((${#missing_locales[@]} == 0)) && return 0
+    for wanted in "${missing_locales[@]}"; do
+        "${sudo[@]}" sed -i "s/^# *\(${wanted} UTF-8\)/\1/" /etc/locale.gen
+        grep -q "^${wanted} UTF-8" /etc/locale.gen || echo "${wanted} UTF-8" | "${sudo[@]}" tee -a /etc/locale.gen >/dev/null
+    done
+    "${sudo[@]}" locale-gen
+}
 
 missing=()
 for package in "${packages[@]}"; do
     status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
     [[ $status == "install ok installed" ]] || missing+=("$package")
 done
-((${#missing[@]} == 0)) && exit 0
-
-sudo=()
-[[ $(id -u) -eq 0 ]] || sudo=(sudo)
-echo "Installing: ${missing[*]}"
-"${sudo[@]}" apt-get update -q
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+if ((${#missing[@]} > 0)); then
+    echo "Installing: ${missing[*]}"
+    "${sudo[@]}" apt-get update -q
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+((tests == 0)) || generate_locales
