@@ -235,7 +235,10 @@ class Session:
         """What the game needs to run here with its accessibility always on."""
         env = dict(self._display_environment(), DBUS_SESSION_BUS_ADDRESS=self.session_bus,
                    QT_QPA_PLATFORM="wayland" if self.wayland else "xcb",
-                   QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+                   QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LANG="C.UTF-8")
+        # In the designed English unless a test asks for a language.
+        for name in ("LANGUAGE", "LC_ALL", "LC_MESSAGES"):
+            env.pop(name, None)
         # Given the accessibility bus's address outright, Qt 6.4 connects before
         # its bridge listens for being switched on, and never registers the
         # game: it must find the bus as on a desktop.

@@ -1,0 +1,108 @@
+"""The real game in German and in Japanese, as a screen reader meets it over
+AT-SPI: started under the locale such a desktop has (generated with
+locale-gen), it names its windows, menus, battle log, message box and Help's
+button in that language. A private X server and private buses, as in
+screen_reader_test.py."""
+
+import os
+import re
+import sys
+import unittest
+
+from session import Game, Session, descendants, find, press, wait_until
+
+EXECUTABLE = os.environ["BRAWLVEX_EXECUTABLE"]
+OUTPUT_DIR = os.path.join(os.environ.get("BRAWLVEX_E2E_OUTPUT_DIR", "."), "languages")
+
+# What each language shows: the translators' texts as the catalogues hold them.
+LANGUAGES = {
+    "de_DE.UTF-8": {
+        "startup": "Infozentrale", "enter": "Auf ins Spiel!",
+        "menus": ["Datei", "Gegenstände", "Gegner", "Hilfe"],
+        "attack": "Angriff!",
+        "log": r"Du machst \d+ Schaden!\r?\nDu verlierst -?\d+ Gesundheit\.",
+        "train": "Trainieren", "clicks": "Trainingsklicks",
+        "box": ("Fertigkeit verbessert", "Deine Fertigkeit hat sich verbessert!"),
+        "help": "Hilfe", "back": "Zurück!",
+    },
+    "ja_JP.UTF-8": {
+        "startup": "インフォメーション", "enter": "ゲーム開始！",
+        "menus": ["ファイル(F)", "アイテム(I)", "敵(N)", "ヘルプ(H)"],
+        "attack": "攻撃！",
+        "log": r"\d+ のダメージを与えた！\r?\n体力が -?\d+ 減った。",
+        "train": "特訓！", "clicks": "トレーニングのクリック数",
+        "box": ("スキルアップ", "スキルが上がりました！"),
+        "help": "ヘルプ", "back": "戻る",
+    },
+}
+
+session = None
+
+
+def setUpModule():
+    global session
+    session = Session(OUTPUT_DIR).__enter__()
+
+
+def tearDownModule():
+    if session:
+        session.stop()
+
+
+class InTheDesktopsLanguage(unittest.TestCase):
+    def setUp(self):
+        from gi.repository import Atspi
+
+        Atspi.set_timeout(5000, 15000)
+
+    def play(self, locale):
+        texts = LANGUAGES[locale]
+        game = Game(session, EXECUTABLE, log_name=locale, env={"LANG": locale})
+        self.addCleanup(game.stop)
+        game.application()
+
+        startup = game.window(texts["startup"])
+        find(startup, role="text").queryEditableText().setTextContents("Aria")
+        self.assertTrue(press(find(startup, role="push button", name=texts["enter"])))
+        main = game.window("Brawlvex")
+
+        bar = find(main, role="menu bar")
+        self.assertIsNotNone(bar, "no menu bar")
+        menus = [bar.getChildAtIndex(i).name for i in range(bar.childCount)]
+        self.assertEqual(menus, texts["menus"])
+
+        log = find(main, role="label", name="Kampflog" if locale.startswith("de") else "戦闘ログ")
+        self.assertIsNotNone(log, "no battle log in the language")
+        self.assertTrue(press(find(main, role="push button", name=texts["attack"])))
+        self.assertTrue(wait_until(lambda: re.fullmatch(texts["log"], log.name)), repr(log.name))
+
+        # Fifty training clicks bring the first announced improvement's box.
+        train = find(main, role="push button", name=texts["train"])
+        counter = find(main, role="label", description=texts["clicks"])
+        self.assertIsNotNone(counter, "no click count")
+        for count in range(1, 51):
+            self.assertTrue(press(train))
+            # One click at a time, each once the game has counted the one before.
+            self.assertTrue(wait_until(lambda: counter.name == str(count)), repr(counter.name))
+        title, text = texts["box"]
+        box = game.window(title)
+        self.assertIsNotNone(find(box, role="label", name=text), f"no \"{text}\" in the box")
+        self.assertTrue(press(find(box, role="push button")))
+        self.assertTrue(wait_until(lambda: [w.name for w in game.windows()] == ["Brawlvex"]))
+
+        item = [node for node in descendants(main)
+                if node.getRoleName() == "menu item" and node.name.startswith(texts["help"])][-1]
+        self.assertTrue(press(item))
+        help_window = game.window(texts["help"])
+        self.assertTrue(press(find(help_window, role="push button", name=texts["back"])))
+        self.assertTrue(wait_until(lambda: [w.name for w in game.windows()] == ["Brawlvex"]))
+
+    def test_german(self):
+        self.play("de_DE.UTF-8")
+
+    def test_japanese(self):
+        self.play("ja_JP.UTF-8")
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1], verbosity=2)
