@@ -10,10 +10,20 @@
 namespace brawlvex {
 
 bool LoadGameCatalogue(QTranslator& translator, const QLocale& locale) {
-    // Embedded by qt_add_translations; tries each of the locale's languages in
-    // turn, the full name before the bare language (pt_BR, then pt).
-    return translator.load(locale, QStringLiteral("brawlvex"), QStringLiteral("_"),
-                           QStringLiteral(":/i18n"));
+    // The desktop's languages in its order of preference. English, the game's
+    // own, ends the search: QTranslator::load would pass over it, having no
+    // catalogue for it, and take the next language instead.
+    for (const QString& name : locale.uiLanguages()) {
+        const QLocale language(name);
+        if (language.language() == QLocale::English) return false;
+        // Embedded by qt_add_translations; the full name before the bare
+        // language (pt_BR, then pt).
+        if (translator.load(language, QStringLiteral("brawlvex"), QStringLiteral("_"),
+                            QStringLiteral(":/i18n"))) {
+            return true;
+        }
+    }
+    return false;
 }
 
 QString InstallTranslations(QCoreApplication& app) {
