@@ -36,16 +36,17 @@ for key in Name GenericName Comment Keywords; do
 done
 # Only the languages there are catalogues for.
 tagged=$(sed -n 's/^[A-Za-z]*\[\([^]]*\)\]=.*/\1/p' "$desktop" | LC_ALL=C sort -u)
-[[ $tagged == "$languages" ]] || fail "the entry's translations are in $(echo $tagged), not $(echo $languages)"
+[[ $tagged == "$languages" ]] || fail "the entry's translations are in ${tagged//$'\n'/ }, not ${languages//$'\n'/ }"
 
+# The entry's KEY in the language of the case at hand.
+value() { desktop_value "$desktop" "$1\\[$language\\]"; }
 while IFS='|' read -r language generic_name; do
-    value() { desktop_value "$desktop" "$1\\[$language\\]"; }
     [[ $(value Name) == Brawlvex ]] || fail "Name[$language] is '$(value Name)', not Brawlvex"
     [[ $(value GenericName) == "$generic_name" ]] ||
         fail "GenericName[$language] is '$(value GenericName)', not $generic_name"
     for key in Comment Keywords; do
-        [[ -n $(value $key) && $(value $key) != "$(desktop_value "$desktop" $key)" ]] ||
-            fail "$key[$language] is missing or English: '$(value $key)'"
+        [[ -n $(value "$key") && $(value "$key") != "$(desktop_value "$desktop" "$key")" ]] ||
+            fail "${key}[$language] is missing or English: '$(value "$key")'"
     done
     keywords=$(value Keywords)
     [[ $keywords == *\; && $keywords != *\;\;* && $keywords != \;* ]] ||
@@ -63,4 +64,4 @@ while IFS='|' read -r language generic_name; do
 done <<<"$cases"
 
 listed=$(sed -n 's|.*<lang percentage="[0-9]*">\(.*\)</lang>.*|\1|p' "$metainfo" | LC_ALL=C sort)
-[[ $listed == "$languages" ]] || fail "<languages> lists $(echo $listed), not $(echo $languages)"
+[[ $listed == "$languages" ]] || fail "<languages> lists ${listed//$'\n'/ }, not ${languages//$'\n'/ }"
