@@ -11,6 +11,7 @@ packages=(
     dpkg-dev              # dpkg-shlibdeps, for the package's library dependencies
     file                  # CPack's package step reads the binaries' kind with it
     git                   # the last commit's time, which the package's files carry
+    gettext               # msgfmt writes the translations into the launcher entry and the metainfo
 )
 
 test_packages=(

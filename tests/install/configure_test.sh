@@ -29,6 +29,9 @@ for expected in "set(CPACK_PACKAGE_CONTACT \"$maintainer\")" \
     grep -qxF "$expected" "$cpack_config" || fail "CPackConfig.cmake lacks $expected"
 done
 grep -q "^ -- $maintainer  " "$build/data/changelog" || fail "the changelog is not signed by $maintainer"
+# The metainfo is translated at build time, with the packager's addresses.
+cmake --build "$build" --target translated_metainfo >"$work/build.log" 2>&1 ||
+    { cat "$work/build.log" >&2; fail "building the translated metainfo"; }
 grep -qF '<url type="homepage">https://example.org/brawlvex</url>' "$build/data/org.brawlvex.Brawlvex.metainfo.xml" ||
     fail "the metainfo lacks the home page"
 echo "configured without GoogleTest and without tests"
