@@ -36,6 +36,7 @@ test_packages=(
     lintian               # Debian's checker, run on the package
     reuse                 # reuse lint, the licence of every file
     diffoscope-minimal    # names what differs when two package builds do
+    devscripts            # hardening-check, on the program built with Fedora's and Arch's flags
 )
 
 case "${1-}" in
