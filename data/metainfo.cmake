@@ -1,12 +1,16 @@
 # The metainfo from its template, with the addresses a packager names and
-# without those left empty (AppStream makes them all optional). Included by
-# data/CMakeLists.txt; the tests run it as a script:
+# without those left empty (AppStream makes them all optional), and the
+# releases from NEWS. Included by data/CMakeLists.txt; the tests run it as a
+# script:
 #
-#   cmake -D OUTPUT=file -D PROJECT_VERSION=1.0 [-D HOMEPAGE=url]
+#   cmake -D OUTPUT=file [-D NEWS=file] [-D HOMEPAGE=url]
 #         [-D SCREENSHOT_BASE_URL=url]
 #         [-D BUGTRACKER=url] -P metainfo.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/news.cmake)
 
-function(brawlvex_write_metainfo output homepage screenshot_base_url bugtracker)
+function(brawlvex_write_metainfo output news homepage screenshot_base_url bugtracker)
+  brawlvex_read_news("${news}" "" "")
+  set(releases "${BRAWLVEX_RELEASES_XML}")
   foreach(value IN ITEMS homepage screenshot_base_url bugtracker)
     string(REPLACE "&" "&amp;" ${value} "${${value}}")
     string(REPLACE "<" "&lt;" ${value} "${${value}}")
@@ -33,5 +37,8 @@ function(brawlvex_write_metainfo output homepage screenshot_base_url bugtracker)
 endfunction()
 
 if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
-  brawlvex_write_metainfo("${OUTPUT}" "${HOMEPAGE}" "${SCREENSHOT_BASE_URL}" "${BUGTRACKER}")
+  if(NOT NEWS)
+    set(NEWS ${CMAKE_CURRENT_LIST_DIR}/../NEWS)
+  endif()
+  brawlvex_write_metainfo("${OUTPUT}" "${NEWS}" "${HOMEPAGE}" "${SCREENSHOT_BASE_URL}" "${BUGTRACKER}")
 endif()

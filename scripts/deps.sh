@@ -13,6 +13,7 @@ packages=(
     dpkg-dev              # dpkg-shlibdeps, for the package's library dependencies
     file                  # CPack's package step reads the binaries' kind with it
     git                   # the last commit's time, which the package's files carry
+    gettext               # msgfmt writes the translations into the launcher entry and the metainfo
 )
 
 test_packages=(
@@ -41,6 +42,7 @@ test_packages=(
     locales               # locale-gen, for the desktops' locales the translation tests run under
     python3               # the catalogue tests
     diffoscope-minimal    # names what differs when two package builds do
+    devscripts            # hardening-check, on the program built with Fedora's and Arch's flags
 )
 
 # The locales the translation tests start the game under, generated as a

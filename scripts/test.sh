@@ -8,11 +8,11 @@ cd "$(dirname "$0")/.."
 bash scripts/deps.sh --tests
 jobs=$(nproc)
 
-cmake --preset default
+cmake --preset default -D BRAWLVEX_REQUIRE_ALL_TESTS=ON
 cmake --build --preset default -j "$jobs"
 ctest --preset default -j "$jobs"
 bash tests/install/reproducible_test.sh
 
-cmake --preset sanitize
+cmake --preset sanitize -D BRAWLVEX_REQUIRE_ALL_TESTS=ON
 cmake --build --preset sanitize -j "$jobs"
 ctest --preset sanitize -j "$jobs"

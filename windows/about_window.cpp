@@ -15,10 +15,11 @@ AboutWindow::AboutWindow(QWidget* owner)
                QCoreApplication::translate("AboutWindow",
                                            "Designed and programmed by the Brawlvex developers."),
                TwipsRect(960, 720, 4095, 495));
+    // One line, as designed, with room to spare for a longer translation; the
+    // licence by its SPDX name, which no language translates.
     FixedLabel(this, "Label2",
                QCoreApplication::translate("AboutWindow",
-                                           "Copyright 2026 The Brawlvex developers. Free "
-                                           "software under the GNU GPL, version 3 or later."),
+                                           "© 2026 The Brawlvex developers, GPL-3.0-or-later"),
                TwipsRect(960, 1560, 3615, 495));
 }
 

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <utility>
 
 #include "about_window.h"
 #include "attack.h"
@@ -175,12 +176,18 @@ std::array<QPushButton*, 5> MainWindow::pushButtons() const {
 }
 
 // A box or a window of the game takes every press and release while it is
-// open, so the release that would end a pose may never come: once it closes,
-// the figure and every button are put back at rest here instead.
+// open, so the mouse release that would let go of a button may never come:
+// once it closes, each button whose release it took is let go here, with that
+// button's own release handler for the pose of the press. Nothing else is
+// touched: a kick started by a key lasts until a mouse release on a kick
+// button, box or no box.
 void MainWindow::restAfterBox() {
-    for (QPushButton* button : pushButtons()) button->setDown(false);
-    figure_ = Figure();
-    renderFigure();
+    for (QPushButton* button : pushButtons()) {
+        ButtonEvents& events = eventsOf(button);
+        if (!std::exchange(events.heldByMouse, false)) continue;
+        button->setDown(false);
+        if (events.release) events.release();
+    }
 }
 
 // Press and release handlers run for any mouse button, so they are taken from
@@ -194,14 +201,16 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     }
     const auto found = buttonEvents_.find(watched);
     if (found != buttonEvents_.end()) {
-        const ButtonEvents& events = found->second;
+        ButtonEvents& events = found->second;
         const Handler* handler = nullptr;
         switch (event->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:  // stands for the second press of a double click
+            events.heldByMouse = true;
             handler = &events.press;
             break;
         case QEvent::MouseButtonRelease:
+            events.heldByMouse = false;
             // The button takes the release first, so that a click's rule runs
             // before the figure leaves its pose.
             if (events.release) {

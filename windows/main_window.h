@@ -53,6 +53,7 @@ private:
         Handler press;    // any mouse button
         Handler release;  // any mouse button
         Handler key;      // every key press, repeats included
+        bool heldByMouse = false;  // pressed, and its release not yet seen
     };
 
     // main_window_layout.cpp

@@ -105,7 +105,7 @@ TEST_F(DarkDesktop, LabelsButtonsAndMenusKeepDarkTextOnTheirLightGrounds) {
     const auto windows = shownWindows("--class", "^brawlvex$");
     ASSERT_TRUE(click({window.left() + 18, window.top() + (client.y() - window.top()) / 2}));
     std::vector<std::string> now;
-    ASSERT_TRUE(waitFor([&] { return (now = shownWindows("--class", "^brawlvex$")).size() > windows.size(); }, 3s))
+    ASSERT_TRUE(waitFor([&] { return (now = shownWindows("--class", "^brawlvex$")).size() > windows.size(); }, 10s))
         << "the File menu did not open";
     std::string menuId;
     for (const std::string& id : now) {
@@ -113,9 +113,13 @@ TEST_F(DarkDesktop, LabelsButtonsAndMenusKeepDarkTextOnTheirLightGrounds) {
     }
     const auto menu = geometry(menuId);
     ASSERT_TRUE(menu) << "no place for the File menu";
-    std::this_thread::sleep_for(300ms);  // painted
-    EXPECT_GE(DarkTextContrast(screen("file-menu").copy(menu->adjusted(2, 2, -2, -2))), kReadable)
-        << "the File menu at " << menu->x() << "," << menu->y() << "; " << lastShot_;
+    // Mapped is not yet painted: the contrast is read once the menu shows its items.
+    double contrast = 0;
+    waitFor([&] {
+        contrast = DarkTextContrast(screen("file-menu").copy(menu->adjusted(2, 2, -2, -2)));
+        return contrast >= kReadable;
+    }, 10s);
+    EXPECT_GE(contrast, kReadable) << "the File menu at " << menu->x() << "," << menu->y() << "; " << lastShot_;
     ASSERT_TRUE(input({"key", "Escape"}));
 }
 

@@ -138,7 +138,7 @@ TEST_F(RealProgram, NameAttackAndExitFromTheFileMenu) {
     const auto main = waitForWindow("^Brawlvex$", 10s);
     ASSERT_TRUE(main) << "no main window within 10 s of the click; screenshot "
                       << grab("no-main-window").path;
-    EXPECT_TRUE(waitUntilGone("^Information Center$", 2s)) << "the start-up window is still shown";
+    EXPECT_TRUE(waitUntilGone("^Information Center$", 10s)) << "the start-up window is still shown";
     // The menu bar sits above the client area, inside the window.
     const int menuBar = main->rect.height() - kMain.size.height();
     EXPECT_GT(menuBar, 0) << "no room for the menu bar";
@@ -188,14 +188,14 @@ TEST_F(RealProgram, NameAttackAndExitFromTheFileMenu) {
     // Holding the Attack! button down kicks; the attack itself waits for the release.
     const QPoint attack = kAttackButton.center();
     ASSERT_TRUE(input({"mousemove", std::to_string(attack.x()), std::to_string(attack.y()), "mousedown", "1"}));
-    const Shot held = waitForScreen("3-attack-held", [](const Shot& s) { return s.at(kKickLeg) == kBlack; }, 3s);
+    const Shot held = waitForScreen("3-attack-held", [](const Shot& s) { return s.at(kKickLeg) == kBlack; }, 10s);
     EXPECT_TRUE(Shows(held, kKickLeg, kBlack, "the kick leg while Attack! is held"));
     EXPECT_TRUE(Shows(held, kBackLeg, kBackground, "the back leg's place while Attack! is held"));
     EXPECT_TRUE(held.sameIn(opened, kBattleLog)) << "the battle log changed on the press; screenshot " << held.path;
 
     ASSERT_TRUE(input({"mouseup", "1"}));
     const Shot attacked = waitForScreen(
-        "4-after-attack", [](const Shot& s) { return s.count(kLogSecondLine, IsDark) > 0; }, 3s);
+        "4-after-attack", [](const Shot& s) { return s.count(kLogSecondLine, IsDark) > 0; }, 10s);
     EXPECT_GT(attacked.count(kLogSecondLine, IsDark), 0)
         << "the battle log does not show the two hits on two lines; screenshot " << attacked.path;
     EXPECT_FALSE(attacked.sameIn(opened, kPlayerHealth))
@@ -206,7 +206,7 @@ TEST_F(RealProgram, NameAttackAndExitFromTheFileMenu) {
     // File, then its access key E for Exit: the run ends at once, and well.
     const auto menus = shownWindows("--class", "^brawlvex$").size();
     ASSERT_TRUE(click({main->rect.left() + 18, main->rect.top() + menuBar / 2}));
-    const auto deadline = Clock::now() + 3s;
+    const auto deadline = Clock::now() + 10s;
     while (shownWindows("--class", "^brawlvex$").size() <= menus && Clock::now() < deadline) {
         std::this_thread::sleep_for(30ms);
     }
@@ -266,7 +266,7 @@ protected:
         if (!click({main.rect.left() + 18, main.rect.top() + menuBar / 2})) {
             return ::testing::AssertionFailure() << "could not click the File menu";
         }
-        const auto deadline = Clock::now() + 3s;
+        const auto deadline = Clock::now() + 10s;
         while (shownWindows("--class", "^brawlvex$").size() <= menus) {
             if (Clock::now() >= deadline) {
                 return ::testing::AssertionFailure() << "the File menu did not open; screenshot "

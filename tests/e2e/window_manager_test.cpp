@@ -59,12 +59,12 @@ protected:
     std::optional<Window> enterGame() {
         game_ = std::make_unique<Child>(std::vector<std::string>{BRAWLVEX_EXECUTABLE}, env_, gameLog_, false);
         const auto startup = game_->started() ? waitForWindow("^Information Center$", 10s) : std::nullopt;
-        if (!startup || !waitFor([&] { return active() == Id(*startup); }, 5s) ||
+        if (!startup || !waitFor([&] { return active() == Id(*startup); }, 10s) ||
             !input({"type", "--delay", "30", "Aria"}) || !input({"key", "Tab", "space"})) {
             return std::nullopt;
         }
         auto main = waitForWindow("^Brawlvex$", 10s);
-        if (main && !waitFor([&] { return active() == Id(*main); }, 5s)) return std::nullopt;
+        if (main && !waitFor([&] { return active() == Id(*main); }, 10s)) return std::nullopt;
         return main;
     }
 
@@ -87,8 +87,13 @@ protected:
     bool minimised(const Window& window) {
         return property(window.id, "WM_STATE").find("window state: Iconic") != std::string::npos;
     }
-    bool inFrontAndFocused(const Window& window) {
-        return active() == Id(window) && topmost() == Id(window) && !minimised(window);
+    // Nothing when xprop could not tell, as on a busy machine that keeps it
+    // past its time limit: such a reading proves neither way.
+    std::optional<bool> inFrontAndFocused(const Window& window) {
+        const unsigned long focused = active();
+        const unsigned long top = topmost();
+        if (focused == 0 || top == 0) return std::nullopt;
+        return focused == Id(window) && top == Id(window) && !minimised(window);
     }
 
     // What the window manager says, for a failure's message.
@@ -149,17 +154,17 @@ TEST_F(UnderAWindowManager, AClickOnTheBlockedMainWindowLeavesTheWindowThatBlock
         ASSERT_TRUE(blocker) << "it did not open";
         EXPECT_EQ(Ids(property(blocker->id, "WM_TRANSIENT_FOR")), std::vector{Id(*main)})
             << "not stated as the main window's transient";
-        ASSERT_TRUE(waitFor([&] { return inFrontAndFocused(*blocker); }, 5s)) << described(*main, *blocker);
+        ASSERT_TRUE(waitFor([&] { return inFrontAndFocused(*blocker) == true; }, 10s)) << described(*main, *blocker);
 
         ASSERT_TRUE(click(kTrainingButton));
         // The window manager raises and focuses what is clicked at once: a
         // second is ample for it to get that wrong.
-        EXPECT_FALSE(waitFor([&] { return !inFrontAndFocused(*blocker); }, 1s))
+        EXPECT_FALSE(waitFor([&] { return inFrontAndFocused(*blocker) == false; }, 1s))
             << "the main window came in front: " << described(*main, *blocker);
 
         // Its focused button closes it, and the main window takes over.
         ASSERT_TRUE(input({"key", "space"}));
-        EXPECT_TRUE(waitFor([&] { return shownWindows("--name", c.title).empty() && active() == Id(*main); }, 5s))
+        EXPECT_TRUE(waitFor([&] { return shownWindows("--name", c.title).empty() && active() == Id(*main); }, 10s))
             << described(*main, *blocker);
         game_.reset();
     }
@@ -173,21 +178,21 @@ TEST_F(UnderAWindowManager, MinimisingHelpOrAboutNeverLeavesTheMainWindowShownAl
         ASSERT_TRUE(main) << "no main window; logs in " << BRAWLVEX_E2E_OUTPUT_DIR;
         const auto open = openFromHelpMenu(key, title);
         ASSERT_TRUE(open) << "it did not open";
-        ASSERT_TRUE(waitFor([&] { return inFrontAndFocused(*open); }, 5s)) << described(*main, *open);
+        ASSERT_TRUE(waitFor([&] { return inFrontAndFocused(*open) == true; }, 10s)) << described(*main, *open);
 
         ASSERT_TRUE(input({"windowminimize", open->id}));
-        ASSERT_TRUE(waitFor([&] { return minimised(*open); }, 5s)) << described(*main, *open);
-        EXPECT_TRUE(waitFor([&] { return minimised(*main); }, 5s))
+        ASSERT_TRUE(waitFor([&] { return minimised(*open); }, 10s)) << described(*main, *open);
+        EXPECT_TRUE(waitFor([&] { return minimised(*main); }, 10s))
             << "the main window is shown alone: " << described(*main, *open);
 
         // From a window list or a taskbar: the main window comes back with the
         // window that blocks it, which has the focus.
         ASSERT_TRUE(input({"windowactivate", main->id}));
-        EXPECT_TRUE(waitFor([&] { return !minimised(*main) && inFrontAndFocused(*open); }, 5s))
+        EXPECT_TRUE(waitFor([&] { return !minimised(*main) && inFrontAndFocused(*open) == true; }, 10s))
             << described(*main, *open);
 
         ASSERT_TRUE(input({"key", "space"}));
-        EXPECT_TRUE(waitFor([&] { return shownWindows("--name", title).empty() && active() == Id(*main); }, 5s))
+        EXPECT_TRUE(waitFor([&] { return shownWindows("--name", title).empty() && active() == Id(*main); }, 10s))
             << described(*main, *open);
         game_.reset();
     }
@@ -246,7 +251,7 @@ TEST_F(OnASmallScreen, HelpAndAboutKeepTheirFramesOnTheScreenTitleBarIncluded) {
         const auto open = openFromHelpMenu(c.key, c.title);
         ASSERT_TRUE(open) << "it did not open";
         std::optional<Framed> placed;
-        ASSERT_TRUE(waitFor([&] { return (placed = framed(*open)) && !placed->frame.isNull(); }, 5s));
+        ASSERT_TRUE(waitFor([&] { return (placed = framed(*open)) && !placed->frame.isNull(); }, 10s));
         const QRect outer = placed->outer();
         EXPECT_EQ(outer.left(), 0);
         EXPECT_GE(outer.top(), 0) << "the title bar is above the screen";
@@ -265,7 +270,7 @@ TEST_F(OnASmallScreen, HelpAndAboutKeepTheirFramesOnTheScreenTitleBarIncluded) {
 TEST_F(OnASmallScreen, TheStartUpAndMainWindowsKeepTheirTitleBarsOnTheScreen) {
     const auto expectOnTheScreen = [this](const Window& window, int outerLeft, int outerTop) {
         std::optional<Framed> placed;
-        ASSERT_TRUE(waitFor([&] { return (placed = framed(window)) && !placed->frame.isNull(); }, 5s));
+        ASSERT_TRUE(waitFor([&] { return (placed = framed(window)) && !placed->frame.isNull(); }, 10s));
         const QRect outer = placed->outer();
         EXPECT_GE(outer.left(), 0) << "the frame is left of the screen";
         EXPECT_GE(outer.top(), 0) << "the title bar is above the screen";

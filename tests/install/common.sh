@@ -8,14 +8,13 @@ fail() {
 
 # Every file the game installs, under the prefix /usr, where the freedesktop.org
 # specifications have desktops and software centres look: nothing else, and no
-# test program. The Debian package has its program in /usr/games instead, and
-# its lintian overrides.
+# test program. The release history goes to the documentation folder; the
+# Debian-format changelog and copyright file are the Debian package's alone.
 installed_files() {
     cat <<'LIST'
 usr/bin/brawlvex
 usr/share/applications/org.brawlvex.Brawlvex.desktop
-usr/share/doc/brawlvex/changelog.gz
-usr/share/doc/brawlvex/copyright
+usr/share/doc/brawlvex/NEWS
 usr/share/icons/hicolor/128x128/apps/org.brawlvex.Brawlvex.png
 usr/share/icons/hicolor/16x16/apps/org.brawlvex.Brawlvex.png
 usr/share/icons/hicolor/22x22/apps/org.brawlvex.Brawlvex.png
@@ -29,9 +28,45 @@ usr/share/man/man6/brawlvex.6.gz
 usr/share/metainfo/org.brawlvex.Brawlvex.metainfo.xml
 LIST
 }
+# The Debian package has its program in /usr/games instead, NEWS as its
+# changelog, the copyright file and its lintian overrides.
 packaged_files() {
-    installed_files | sed 's|^usr/bin/|usr/games/|'
+    installed_files | sed 's|^usr/bin/|usr/games/|; /doc\/brawlvex\/NEWS$/d'
+    echo usr/share/doc/brawlvex/changelog.gz
+    echo usr/share/doc/brawlvex/copyright
     echo usr/share/lintian/overrides/brawlvex
+}
+
+# The version that the build tree BUILD_DIR was configured with: the one in
+# project(VERSION).
+project_version() {
+    sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$1/CPackConfig.cmake"
+}
+
+# Builds the Debian package of the sources in SOURCE_DIR as a packager does:
+# the package preset, with GoogleTest hidden from CMake, a log in LOG, the
+# package in DEB_DIR. Prints the package's path.
+build_deb() {
+    local source_dir=$1 log=$2 deb_dir=$3
+    (
+        cd "$source_dir"
+        cmake --preset package -D CMAKE_DISABLE_FIND_PACKAGE_GTest=ON >"$log" 2>&1
+        cmake --build --preset package -j "$(nproc)" >>"$log" 2>&1
+        cpack --preset package -B "$deb_dir" >>"$log" 2>&1
+    ) || { tail -n 30 "$log" >&2; fail "the package build in $source_dir (log: $log)"; }
+    local debs=("$deb_dir"/brawlvex_*.deb)
+    [[ -f ${debs[0]} ]] || fail "no package in $deb_dir"
+    echo "${debs[0]}"
+}
+
+# Fails unless the two packages are byte for byte the same; diffoscope names
+# what differs.
+expect_same_packages() {
+    local first=$1 second=$2 what=$3
+    if ! cmp "$first" "$second"; then
+        diffoscope "$first" "$second" >&2 || true
+        fail "$what differ"
+    fi
 }
 
 # Fails unless the files under ROOT are exactly those that LISTER prints.

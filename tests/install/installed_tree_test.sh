@@ -33,11 +33,18 @@ desktop=$root/usr/share/applications/org.brawlvex.Brawlvex.desktop
 [[ $(desktop_value "$desktop" Exec) == brawlvex ]] || fail "Exec= is not the installed program"
 [[ -x $root/usr/bin/brawlvex ]] || fail "the program is not executable"
 
-# The manual page in section 6, games, and what Debian's changelog format asks
-# of the changelog's first line.
-zcat "$root/usr/share/man/man6/brawlvex.6.gz" | grep -q '^\.TH BRAWLVEX 6 ' || fail "brawlvex.6.gz is not the manual page in section 6"
-[[ $(zcat "$root/usr/share/doc/brawlvex/changelog.gz" | head -n 1) == 'brawlvex (1.0) unstable; urgency=medium' ]] ||
-    fail "changelog.gz does not start with the 1.0 entry"
+# The manual page in section 6, games, headed with the version and the date
+# of its release, and the metainfo's newest release: both are NEWS's first
+# entry, which is this version's.
+version=$(project_version "$build")
+news=$(dirname "$0")/../../NEWS
+news_version=$(sed -n '1s/^Version //p' "$news")
+news_date=$(sed -n '3s/^Released: //p' "$news")
+header=$(zcat "$root/usr/share/man/man6/brawlvex.6.gz" | head -n 1)
+[[ $header == ".TH BRAWLVEX 6 $news_date \"Brawlvex $version\" \"Games\"" && $news_version == "$version" ]] ||
+    fail "the manual page's header is '$header'; NEWS's first entry is $news_version of $news_date"
+grep -qF "<release type=\"stable\" version=\"$version\" date=\"$news_date\">" \
+    "$root/usr/share/metainfo/org.brawlvex.Brawlvex.metainfo.xml" || fail "the metainfo's releases lack $version of $news_date"
 
 appstreamcli validate-tree --no-net --strict --no-color "$root" >"$work/validate-tree.log" 2>&1 ||
     { cat "$work/validate-tree.log" >&2; fail "appstreamcli validate-tree"; }

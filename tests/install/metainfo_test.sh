@@ -22,7 +22,7 @@ while IFS='|' read -r name arguments present absent; do
     n=$((n + 1))
     file=$work/$n.metainfo.xml
     read -ra defines <<<"$arguments"
-    cmake -D OUTPUT="$file" -D PROJECT_VERSION=1.0 "${defines[@]}" -P "$source_dir/data/metainfo.cmake"
+    cmake -D OUTPUT="$file" "${defines[@]}" -P "$source_dir/data/metainfo.cmake"
     appstreamcli validate --no-net --strict --explain --no-color "$file" >"$file.log" 2>&1 ||
         { cat "$file.log" "$file" >&2; fail "$name: appstreamcli validate"; }
     IFS=';' read -ra expected <<<"$present"

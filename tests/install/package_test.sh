@@ -13,7 +13,9 @@ mkdir -p "$work"
 cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work" >"$work/cpack.log" 2>&1 ||
     { cat "$work/cpack.log" >&2; fail "cpack -G DEB"; }
 arch=$(dpkg --print-architecture)
-deb=$work/brawlvex_1.0_$arch.deb
+version=$(project_version "$build")
+[[ -n $version ]] || fail "no version in $build/CPackConfig.cmake"
+deb=$work/brawlvex_${version}_$arch.deb
 [[ -f $deb ]] || fail "no $(basename "$deb") in $work: $(ls "$work")"
 
 field() { dpkg-deb --field "$deb" "$1"; }
@@ -21,11 +23,12 @@ while read -r name value; do
     [[ $(field "$name") == "$value" ]] || fail "$name: is '$(field "$name")', not '$value'"
 done <<FIELDS
 Package brawlvex
-Version 1.0
+Version $version
 Architecture $arch
 Section games
 Priority optional
 Maintainer Local build <nobody@local-build.invalid>
+Recommends qt6-wayland
 FIELDS
 # No packager named a home page.
 [[ -z $(field Homepage) ]] || fail "Homepage: is '$(field Homepage)', with none configured"
@@ -61,6 +64,15 @@ done <<<"$contents"
 root=$work/root
 dpkg-deb --extract "$deb" "$root"
 expect_files packaged_files "$root"
+
+# The changelog is NEWS in Debian's format, its newest entry this version's,
+# which dpkg reads back.
+changelog=$work/changelog
+zcat "$root/usr/share/doc/brawlvex/changelog.gz" >"$changelog"
+[[ $(head -n 1 "$changelog") == "brawlvex ($version) unstable; urgency=medium" ]] ||
+    fail "the changelog does not start with the $version entry: $(head -n 1 "$changelog")"
+[[ $(dpkg-parsechangelog -l "$changelog" -S Version 2>&1) == "$version" ]] ||
+    fail "dpkg-parsechangelog reads $(dpkg-parsechangelog -l "$changelog" -S Version 2>&1)"
 
 # The build's program carries its symbol table; the packaged one must not,
 # nor any debug sections.

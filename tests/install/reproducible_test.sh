@@ -25,22 +25,12 @@ build_package() {
     local name=$1 zone=$2 copy=$work/$1
     git clone --quiet --no-checkout "$source_dir" "$copy"
     git -C "$copy" checkout --quiet --detach "$commit"
-    (
-        cd "$copy"
-        export TZ=$zone
-        cmake --preset package -D CMAKE_DISABLE_FIND_PACKAGE_GTest=ON >"$work/$name.log" 2>&1
-        cmake --build --preset package -j "$(nproc)" >>"$work/$name.log" 2>&1
-        cpack --preset package -B "$work/$name-deb" >>"$work/$name.log" 2>&1
-    ) || { tail -n 30 "$work/$name.log" >&2; fail "the $name build"; }
-    echo "$work/$name-deb/brawlvex_1.0_$(dpkg --print-architecture).deb"
+    TZ=$zone build_deb "$copy" "$work/$name.log" "$work/$name-deb"
 }
 
 started=$SECONDS
 first=$(build_package first UTC)
 second=$(build_package second Pacific/Kiritimati)
-if ! cmp "$first" "$second"; then
-    diffoscope "$first" "$second" >&2 || true
-    fail "two builds of $commit differ"
-fi
+expect_same_packages "$first" "$second" "two builds of $commit"
 echo "reproducible: two builds of $commit give the same $(basename "$first")" \
     "($(stat -c %s "$first") bytes, sha256 $(sha256sum "$first" | cut -c1-16)...), in $((SECONDS - started)) s"

@@ -8,6 +8,7 @@
 
 #include "about_window.h"
 #include "help_window.h"
+#include "one_line.h"
 #include "window_support.h"
 
 namespace brawlvex::testing {
@@ -124,9 +125,7 @@ TEST(AboutWindow, ShowsACreditLineAndARightsNotice) {
     ExpectFrameAndBackButton(about, kAbout);
     const std::tuple<const char*, QRect, const char*> labels[] = {
         {"Label1", {64, 48, 273, 33}, "Designed and programmed by the Brawlvex developers."},
-        {"Label2", {64, 104, 241, 33},
-         "Copyright 2026 The Brawlvex developers. Free software under the GNU GPL, version 3 or "
-         "later."},
+        {"Label2", {64, 104, 241, 33}, "© 2026 The Brawlvex developers, GPL-3.0-or-later"},
     };
     for (const auto& [name, rect, text] : labels) {
         auto* label = Child<QLabel>(about, name);
@@ -135,6 +134,7 @@ TEST(AboutWindow, ShowsACreditLineAndARightsNotice) {
         EXPECT_FALSE(label->autoFillBackground());
         EXPECT_DOUBLE_EQ(label->font().pointSizeF(), 8.25);
     }
+    ExpectOneLine(*Child<QLabel>(about, "Label2"));
     about.show();
     const QImage shown = about.grab().toImage();
     EXPECT_EQ(shown.pixelColor(200, 88), QColor(Qt::black)) << "Line1, 240,1320 to 5520,1320";

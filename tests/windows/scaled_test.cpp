@@ -10,9 +10,11 @@
 #include <QScreen>
 #include <iostream>
 
+#include "about_window.h"
 #include "application.h"
 #include "placement.h"
 #include "startup_window.h"
+#include "one_line.h"
 #include "window_support.h"
 
 namespace brawlvex::testing {
@@ -64,6 +66,15 @@ TEST(Scaled, TheMainWindowMovesUpJustEnoughToShowAllOfItself) {
 TEST(Scaled, TheStartupWindowFitsAndKeepsItsDesignedPlace) {
     StartupWindow startup;
     EXPECT_EQ(startup.geometry(), QRect(263, 200, 186, 118));
+}
+
+TEST(Scaled, TheAboutWindowsRightsNoticeStaysOneLine) {
+    QWidget owner;
+    AboutWindow about(&owner);
+    about.show();
+    auto* notice = Child<QLabel>(about, "Label2");
+    EXPECT_EQ(notice->size(), QSize(241, 33));
+    ExpectOneLine(*notice);
 }
 
 // The share of the dense file's drawn (opaque) pixels that the window shows

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <memory>
 
 #include "figure_widget.h"
 #include "window_support.h"
@@ -141,9 +142,9 @@ void ReleasedWhileOpen(BoxedGame& game, const char* button) {
 }
 
 // A box or a window of the game that opens while a button is held takes the
-// release: once it has closed, the figure and every button are at rest all the
-// same, and stay so.
-TEST(TakenReleases, LeaveTheFigureAndEveryButtonAtRest) {
+// release: once it has closed, that button and the pose of its press are at
+// rest all the same, and stay so.
+TEST(TakenReleases, LetGoOfTheButtonHeldAndItsPose) {
     struct Case {
         const char* what;
         std::function<void(BoxedGame&)> act;
@@ -200,6 +201,82 @@ TEST(TakenReleases, LeaveTheFigureAndEveryButtonAtRest) {
         game.mouse.press(game.child("Command3"));
         EXPECT_EQ(Child<FigureWidget>(game.window, "figure")->figure(), kKick);
         game.mouse.release(game.child("Command3"));
+        EXPECT_EQ(Child<FigureWidget>(game.window, "figure")->figure(), kRest);
+    }
+}
+
+// Closes whatever modal window opens next, after `meanwhile`, and tells when
+// it has.
+std::shared_ptr<bool> ClosedWhenOpen(std::function<void()> meanwhile = {}) {
+    auto closed = std::make_shared<bool>(false);
+    WhenModalOpens([closed, meanwhile = std::move(meanwhile)](QWidget* open) {
+        if (meanwhile) meanwhile();
+        open->close();
+        *closed = true;
+    });
+    return closed;
+}
+
+bool WaitForClosed(const std::shared_ptr<bool>& closed) {
+    return QTest::qWaitFor([&closed] { return *closed && !QApplication::activeModalWidget(); }, 5000);
+}
+
+// A box takes only what it took: a kick started by a key is no press whose
+// release a box can take, so it stays until a mouse release on a kick button.
+TEST(TakenReleases, LeaveAKickStartedByAKey) {
+    struct Case {
+        const char* what;
+        const char* keyOn;  // the button the key is pressed on
+        std::function<void(BoxedGame&)> openAndClose;
+        Figure kept;
+    };
+    const auto levelBox = [](BoxedGame& g) {
+        const auto closed = ClosedWhenOpen();
+        g.window.game().display.lblExp = "200";
+        ASSERT_TRUE(WaitForClosed(closed)) << "no level box";
+        EXPECT_EQ(Child<QLabel>(g.window, "lblLevel")->text(), "2");
+    };
+    const auto menuWindow = [](const char* item) {
+        return [item](BoxedGame& g) {
+            const auto closed = ClosedWhenOpen();
+            Child<QAction>(g.window, item)->trigger();
+            ASSERT_TRUE(WaitForClosed(closed)) << "no window from " << item;
+        };
+    };
+    const Case cases[] = {
+        {"the level box", "Command3", levelBox, kKick},
+        {"the skill box after the 50th training click", "supkick",
+         [](BoxedGame& g) {
+             const auto closed = ClosedWhenOpen();
+             for (int i = 0; i < 50; ++i) g.mouse.click(g.child("Command1"));
+             ASSERT_TRUE(WaitForClosed(closed)) << "no skill box";
+             EXPECT_EQ(Child<QLabel>(g.window, "Label1")->text(), "50");
+         },
+         kWideKick},
+        {"Help", "Command3", menuWindow("mnuHelp2"), kKick},
+        {"About", "supkick", menuWindow("mnuAbout"), kWideKick},
+        // The box takes the training press's release and lets its arms go, but
+        // not the leg.
+        {"the level box, Click to Train held", "Command3",
+         [](BoxedGame& g) {
+             g.mouse.press(g.child("Command1"));
+             const auto closed = ClosedWhenOpen([&g] { g.mouse.release(g.child("Command1")); });
+             g.window.game().display.lblExp = "200";
+             ASSERT_TRUE(WaitForClosed(closed)) << "no level box";
+             EXPECT_EQ(Child<QLabel>(g.window, "lblLevel")->text(), "2");
+             EXPECT_FALSE(Child<QPushButton>(g.window, "Command1")->isDown());
+         },
+         kKick},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BoxedGame game;
+        SendKey(game.child(c.keyOn), QEvent::KeyPress, Qt::Key_A);
+        c.openAndClose(game);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Child<FigureWidget>(game.window, "figure")->figure(), c.kept);
+        // As designed, a mouse release on a kick button ends it.
+        Release(game.child("supkick"));
         EXPECT_EQ(Child<FigureWidget>(game.window, "figure")->figure(), kRest);
     }
 }

@@ -195,7 +195,32 @@ class Monkey:
 
     def exit_game(self):
         """Restores what is minimised, closes what is open, then File > Exit by its
-        access keys."""
+        access keys. A game slowed by other work may not yet have handled the
+        last events when the way out starts: a menu they open afterwards takes
+        the Alt+F, so the way out is tried again from the top, up to three times."""
+        for attempt in range(3):
+            self.close_everything()
+            x, y, width, height = self.main_rect()
+            client = (x, y + height - px(CLIENT_HEIGHT))
+            self.screen.click(client[0] + px(BACKGROUND[0]), client[1] + px(BACKGROUND[1]))
+            self.wait_for("active main window", lambda: self.active(self.main))
+            self.screen.key("f", alt=True)
+            try:
+                self.wait_for("File menu", lambda: self.file_menu_open())
+                break
+            except Failure:
+                if attempt == 2:
+                    raise
+        self.screen.key("e")
+        try:
+            status = self.game.process.wait(10)
+        except Exception:
+            raise Failure("the game still runs 10 s after File > Exit")
+        if status != 0:
+            raise Failure(f"File > Exit ended the game with status {status}")
+
+    def close_everything(self):
+        """Restores what is minimised and closes every box and menu."""
         for _ in range(50):
             hidden = [client for client in self.clients() if not client.shown]
             shown = self.windows()
@@ -214,19 +239,6 @@ class Monkey:
             self.check()
         else:
             raise Failure(f"windows left open: {self.windows()}")
-        x, y, width, height = self.main_rect()
-        client = (x, y + height - px(CLIENT_HEIGHT))
-        self.screen.click(client[0] + px(BACKGROUND[0]), client[1] + px(BACKGROUND[1]))
-        self.wait_for("active main window", lambda: self.active(self.main))
-        self.screen.key("f", alt=True)
-        self.wait_for("File menu", lambda: self.file_menu_open())
-        self.screen.key("e")
-        try:
-            status = self.game.process.wait(10)
-        except Exception:
-            raise Failure("the game still runs 10 s after File > Exit")
-        if status != 0:
-            raise Failure(f"File > Exit ended the game with status {status}")
 
     # --- events ----------------------------------------------------------------
 
