@@ -12,8 +12,8 @@
         <translation>Entworfen und programmiert von den Brawlvex-Entwicklern.</translation>
     </message>
     <message>
-        <source>Copyright 2026 The Brawlvex developers. Free software under the GNU GPL, version 3 or later.</source>
-        <translation>Copyright 2026 die Brawlvex-Entwickler. Freie Software unter der GNU GPL, Version 3 oder später.</translation>
+        <source>© 2026 The Brawlvex developers, GPL-3.0-or-later</source>
+        <translation>© 2026 die Brawlvex-Entwickler, GPL-3.0-or-later</translation>
     </message>
 </context>
 <context>
@@ -21,6 +21,35 @@
     <message>
         <source>Back!</source>
         <translation>Zurück!</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Fight five enemies with a stick figure.
+Qt&apos;s own options, such as -platform NAME and -style NAME, work as in every Qt program; the manual page lists them.</source>
+        <translation>Kämpfe mit einer Strichfigur gegen fünf Gegner.
+Qts eigene Optionen wie -platform NAME und -style NAME wirken wie in jedem Qt-Programm; die Handbuchseite nennt sie.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Diese Hilfe zeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Show the game&apos;s name and version and exit.</source>
+        <translation>Name und Version des Spiels zeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>%1: unknown option &apos;%2&apos;; see &apos;%1 --help&apos;</source>
+        <translation>%1: unbekannte Option „%2“; siehe „%1 --help“</translation>
+    </message>
+    <message>
+        <source>%1: %2 See &apos;%1 --help&apos;.</source>
+        <translation>%1: %2 Siehe „%1 --help“.</translation>
+    </message>
+    <message>
+        <source>%1: unexpected argument &apos;%2&apos;; see &apos;%1 --help&apos;</source>
+        <translation>%1: unerwartetes Argument „%2“; siehe „%1 --help“</translation>
     </message>
 </context>
 <context>
@@ -42,24 +71,36 @@
         <translation>kein Wayland-Compositor antwortet unter WAYLAND_DISPLAY=%1</translation>
     </message>
     <message>
-        <source>start the game from a desktop session, or set DISPLAY to a running X server</source>
-        <translation>starte das Spiel aus einer Desktop-Sitzung oder setze DISPLAY auf einen laufenden X-Server</translation>
+        <source>%1; start the game from a desktop session, or set WAYLAND_DISPLAY to a running Wayland compositor&apos;s socket</source>
+        <translation>%1; starte das Spiel aus einer Desktop-Sitzung oder setze WAYLAND_DISPLAY auf den Socket eines laufenden Wayland-Compositors</translation>
     </message>
     <message>
-        <source>start the game from a desktop session, or set WAYLAND_DISPLAY to a running Wayland compositor&apos;s socket</source>
-        <translation>starte das Spiel aus einer Desktop-Sitzung oder setze WAYLAND_DISPLAY auf den Socket eines laufenden Wayland-Compositors</translation>
+        <source>%1; start the game from a desktop session, or set DISPLAY to a running X server</source>
+        <translation>%1; starte das Spiel aus einer Desktop-Sitzung oder setze DISPLAY auf einen laufenden X-Server</translation>
     </message>
     <message>
-        <source>Qt&apos;s &quot;%1&quot; platform found no display</source>
-        <translation>Qts Plattform „%1“ hat keine Anzeige gefunden</translation>
+        <source>Qt&apos;s Wayland platform plugin &quot;%1&quot; is not installed; install it (on Debian, the package qt6-wayland), or start the game under X11</source>
+        <translation>Qts Wayland-Plattform-Plugin „%1“ ist nicht installiert; installiere es (unter Debian das Paket qt6-wayland) oder starte das Spiel unter X11</translation>
     </message>
     <message>
-        <source>start the game from a desktop session</source>
-        <translation>starte das Spiel aus einer Desktop-Sitzung</translation>
+        <source>Qt&apos;s &quot;%1&quot; platform failed to start; the installed ones are: %2</source>
+        <translation>Qts Plattform „%1“ ließ sich nicht starten; installiert sind: %2</translation>
     </message>
     <message>
-        <source>brawlvex: cannot open a window: %1; %2</source>
-        <translation>brawlvex: kann kein Fenster öffnen: %1; %2</translation>
+        <source>Qt&apos;s &quot;%1&quot; platform is not installed; the installed ones are: %2</source>
+        <translation>Qts Plattform „%1“ ist nicht installiert; installiert sind: %2</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s &quot;%1&quot; platform failed to start (%2); the installed ones are: %3</source>
+        <translation>Qts Plattform „%1“ ließ sich nicht starten (%2); installiert sind: %3</translation>
+    </message>
+    <message>
+        <source>brawlvex: cannot open a window: %1</source>
+        <translation>brawlvex: kann kein Fenster öffnen: %1</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s &quot;%1&quot; platform found no screen; the installed ones are: %2</source>
+        <translation>Qts Plattform „%1“ hat keinen Bildschirm gefunden; installiert sind: %2</translation>
     </message>
 </context>
 <context>

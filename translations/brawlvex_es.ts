@@ -12,8 +12,8 @@
         <translation>Diseñado y programado por los desarrolladores de Brawlvex.</translation>
     </message>
     <message>
-        <source>Copyright 2026 The Brawlvex developers. Free software under the GNU GPL, version 3 or later.</source>
-        <translation>Copyright 2026 los desarrolladores de Brawlvex. Software libre bajo la GNU GPL, versión 3 o posterior.</translation>
+        <source>© 2026 The Brawlvex developers, GPL-3.0-or-later</source>
+        <translation>© 2026 los desarrolladores de Brawlvex, GPL-3.0-or-later</translation>
     </message>
 </context>
 <context>
@@ -21,6 +21,35 @@
     <message>
         <source>Back!</source>
         <translation>¡Volver!</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Fight five enemies with a stick figure.
+Qt&apos;s own options, such as -platform NAME and -style NAME, work as in every Qt program; the manual page lists them.</source>
+        <translation>Lucha contra cinco enemigos con un monigote.
+Las opciones propias de Qt, como -platform NOMBRE y -style NOMBRE, funcionan como en cualquier programa Qt; la página de manual las enumera.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Muestra esta ayuda y sale.</translation>
+    </message>
+    <message>
+        <source>Show the game&apos;s name and version and exit.</source>
+        <translation>Muestra el nombre y la versión del juego y sale.</translation>
+    </message>
+    <message>
+        <source>%1: unknown option &apos;%2&apos;; see &apos;%1 --help&apos;</source>
+        <translation>%1: opción desconocida «%2»; consulta «%1 --help»</translation>
+    </message>
+    <message>
+        <source>%1: %2 See &apos;%1 --help&apos;.</source>
+        <translation>%1: %2 Consulta «%1 --help».</translation>
+    </message>
+    <message>
+        <source>%1: unexpected argument &apos;%2&apos;; see &apos;%1 --help&apos;</source>
+        <translation>%1: argumento inesperado «%2»; consulta «%1 --help»</translation>
     </message>
 </context>
 <context>
@@ -42,24 +71,36 @@
         <translation>ningún compositor Wayland responde en WAYLAND_DISPLAY=%1</translation>
     </message>
     <message>
-        <source>start the game from a desktop session, or set DISPLAY to a running X server</source>
-        <translation>inicia el juego desde una sesión de escritorio o define DISPLAY con un servidor X en marcha</translation>
+        <source>%1; start the game from a desktop session, or set WAYLAND_DISPLAY to a running Wayland compositor&apos;s socket</source>
+        <translation>%1; inicia el juego desde una sesión de escritorio o define WAYLAND_DISPLAY con el socket de un compositor Wayland en marcha</translation>
     </message>
     <message>
-        <source>start the game from a desktop session, or set WAYLAND_DISPLAY to a running Wayland compositor&apos;s socket</source>
-        <translation>inicia el juego desde una sesión de escritorio o define WAYLAND_DISPLAY con el socket de un compositor Wayland en marcha</translation>
+        <source>%1; start the game from a desktop session, or set DISPLAY to a running X server</source>
+        <translation>%1; inicia el juego desde una sesión de escritorio o define DISPLAY con un servidor X en marcha</translation>
     </message>
     <message>
-        <source>Qt&apos;s &quot;%1&quot; platform found no display</source>
-        <translation>la plataforma «%1» de Qt no encontró ninguna pantalla</translation>
+        <source>Qt&apos;s Wayland platform plugin &quot;%1&quot; is not installed; install it (on Debian, the package qt6-wayland), or start the game under X11</source>
+        <translation>el complemento de plataforma Wayland «%1» de Qt no está instalado; instálalo (en Debian, el paquete qt6-wayland) o inicia el juego en X11</translation>
     </message>
     <message>
-        <source>start the game from a desktop session</source>
-        <translation>inicia el juego desde una sesión de escritorio</translation>
+        <source>Qt&apos;s &quot;%1&quot; platform failed to start; the installed ones are: %2</source>
+        <translation>la plataforma «%1» de Qt no pudo iniciarse; las instaladas son: %2</translation>
     </message>
     <message>
-        <source>brawlvex: cannot open a window: %1; %2</source>
-        <translation>brawlvex: no se puede abrir una ventana: %1; %2</translation>
+        <source>Qt&apos;s &quot;%1&quot; platform is not installed; the installed ones are: %2</source>
+        <translation>la plataforma «%1» de Qt no está instalada; las instaladas son: %2</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s &quot;%1&quot; platform failed to start (%2); the installed ones are: %3</source>
+        <translation>la plataforma «%1» de Qt no pudo iniciarse (%2); las instaladas son: %3</translation>
+    </message>
+    <message>
+        <source>brawlvex: cannot open a window: %1</source>
+        <translation>brawlvex: no se puede abrir una ventana: %1</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s &quot;%1&quot; platform found no screen; the installed ones are: %2</source>
+        <translation>la plataforma «%1» de Qt no encontró ninguna pantalla; las instaladas son: %2</translation>
     </message>
 </context>
 <context>

@@ -12,8 +12,8 @@
         <translation>Conçu et programmé par les développeurs de Brawlvex.</translation>
     </message>
     <message>
-        <source>Copyright 2026 The Brawlvex developers. Free software under the GNU GPL, version 3 or later.</source>
-        <translation>Copyright 2026 les développeurs de Brawlvex. Logiciel libre sous GNU GPL, version 3 ou ultérieure.</translation>
+        <source>© 2026 The Brawlvex developers, GPL-3.0-or-later</source>
+        <translation>© 2026 les développeurs de Brawlvex, GPL-3.0-or-later</translation>
     </message>
 </context>
 <context>
@@ -21,6 +21,35 @@
     <message>
         <source>Back!</source>
         <translation>Retour&#xa0;!</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Fight five enemies with a stick figure.
+Qt&apos;s own options, such as -platform NAME and -style NAME, work as in every Qt program; the manual page lists them.</source>
+        <translation>Affrontez cinq ennemis avec un personnage en fil de fer.
+Les options de Qt, comme -platform NOM et -style NOM, fonctionnent comme dans tout programme Qt&#xa0;; la page de manuel les énumère.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Afficher cette aide et quitter.</translation>
+    </message>
+    <message>
+        <source>Show the game&apos;s name and version and exit.</source>
+        <translation>Afficher le nom et la version du jeu et quitter.</translation>
+    </message>
+    <message>
+        <source>%1: unknown option &apos;%2&apos;; see &apos;%1 --help&apos;</source>
+        <translation>%1&#xa0;: option inconnue «&#xa0;%2&#xa0;»&#xa0;; voir «&#xa0;%1 --help&#xa0;»</translation>
+    </message>
+    <message>
+        <source>%1: %2 See &apos;%1 --help&apos;.</source>
+        <translation>%1&#xa0;: %2 Voir «&#xa0;%1 --help&#xa0;».</translation>
+    </message>
+    <message>
+        <source>%1: unexpected argument &apos;%2&apos;; see &apos;%1 --help&apos;</source>
+        <translation>%1&#xa0;: argument inattendu «&#xa0;%2&#xa0;»&#xa0;; voir «&#xa0;%1 --help&#xa0;»</translation>
     </message>
 </context>
 <context>
@@ -42,24 +71,36 @@
         <translation>aucun compositeur Wayland ne répond à WAYLAND_DISPLAY=%1</translation>
     </message>
     <message>
-        <source>start the game from a desktop session, or set DISPLAY to a running X server</source>
-        <translation>lancez le jeu depuis une session de bureau ou faites pointer DISPLAY vers un serveur X actif</translation>
+        <source>%1; start the game from a desktop session, or set WAYLAND_DISPLAY to a running Wayland compositor&apos;s socket</source>
+        <translation>%1&#xa0;; lancez le jeu depuis une session de bureau ou faites pointer WAYLAND_DISPLAY vers la socket d’un compositeur Wayland actif</translation>
     </message>
     <message>
-        <source>start the game from a desktop session, or set WAYLAND_DISPLAY to a running Wayland compositor&apos;s socket</source>
-        <translation>lancez le jeu depuis une session de bureau ou faites pointer WAYLAND_DISPLAY vers la socket d’un compositeur Wayland actif</translation>
+        <source>%1; start the game from a desktop session, or set DISPLAY to a running X server</source>
+        <translation>%1&#xa0;; lancez le jeu depuis une session de bureau ou faites pointer DISPLAY vers un serveur X actif</translation>
     </message>
     <message>
-        <source>Qt&apos;s &quot;%1&quot; platform found no display</source>
-        <translation>la plateforme «&#xa0;%1&#xa0;» de Qt n’a trouvé aucun affichage</translation>
+        <source>Qt&apos;s Wayland platform plugin &quot;%1&quot; is not installed; install it (on Debian, the package qt6-wayland), or start the game under X11</source>
+        <translation>le greffon de plateforme Wayland «&#xa0;%1&#xa0;» de Qt n’est pas installé&#xa0;; installez-le (sous Debian, le paquet qt6-wayland) ou lancez le jeu sous X11</translation>
     </message>
     <message>
-        <source>start the game from a desktop session</source>
-        <translation>lancez le jeu depuis une session de bureau</translation>
+        <source>Qt&apos;s &quot;%1&quot; platform failed to start; the installed ones are: %2</source>
+        <translation>la plateforme «&#xa0;%1&#xa0;» de Qt n’a pas pu démarrer&#xa0;; plateformes installées&#xa0;: %2</translation>
     </message>
     <message>
-        <source>brawlvex: cannot open a window: %1; %2</source>
-        <translation>brawlvex&#xa0;: impossible d’ouvrir une fenêtre&#xa0;: %1&#xa0;; %2</translation>
+        <source>Qt&apos;s &quot;%1&quot; platform is not installed; the installed ones are: %2</source>
+        <translation>la plateforme «&#xa0;%1&#xa0;» de Qt n’est pas installée&#xa0;; plateformes installées&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s &quot;%1&quot; platform failed to start (%2); the installed ones are: %3</source>
+        <translation>la plateforme «&#xa0;%1&#xa0;» de Qt n’a pas pu démarrer (%2)&#xa0;; plateformes installées&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>brawlvex: cannot open a window: %1</source>
+        <translation>brawlvex&#xa0;: impossible d’ouvrir une fenêtre&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s &quot;%1&quot; platform found no screen; the installed ones are: %2</source>
+        <translation>la plateforme «&#xa0;%1&#xa0;» de Qt n’a trouvé aucun écran&#xa0;; plateformes installées&#xa0;: %2</translation>
     </message>
 </context>
 <context>

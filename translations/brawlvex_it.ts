@@ -12,8 +12,8 @@
         <translation>Ideato e programmato dagli sviluppatori di Brawlvex.</translation>
     </message>
     <message>
-        <source>Copyright 2026 The Brawlvex developers. Free software under the GNU GPL, version 3 or later.</source>
-        <translation>Copyright 2026 gli sviluppatori di Brawlvex. Software libero sotto la GNU GPL, versione 3 o successiva.</translation>
+        <source>© 2026 The Brawlvex developers, GPL-3.0-or-later</source>
+        <translation>© 2026 gli sviluppatori di Brawlvex, GPL-3.0-or-later</translation>
     </message>
 </context>
 <context>
@@ -21,6 +21,35 @@
     <message>
         <source>Back!</source>
         <translation>Indietro!</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Fight five enemies with a stick figure.
+Qt&apos;s own options, such as -platform NAME and -style NAME, work as in every Qt program; the manual page lists them.</source>
+        <translation>Affronta cinque nemici con un omino stilizzato.
+Le opzioni di Qt, come -platform NOME e -style NOME, funzionano come in ogni programma Qt; la pagina di manuale le elenca.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Mostra questo aiuto ed esce.</translation>
+    </message>
+    <message>
+        <source>Show the game&apos;s name and version and exit.</source>
+        <translation>Mostra nome e versione del gioco ed esce.</translation>
+    </message>
+    <message>
+        <source>%1: unknown option &apos;%2&apos;; see &apos;%1 --help&apos;</source>
+        <translation>%1: opzione sconosciuta «%2»; vedi «%1 --help»</translation>
+    </message>
+    <message>
+        <source>%1: %2 See &apos;%1 --help&apos;.</source>
+        <translation>%1: %2 Vedi «%1 --help».</translation>
+    </message>
+    <message>
+        <source>%1: unexpected argument &apos;%2&apos;; see &apos;%1 --help&apos;</source>
+        <translation>%1: argomento inatteso «%2»; vedi «%1 --help»</translation>
     </message>
 </context>
 <context>
@@ -42,24 +71,36 @@
         <translation>nessun compositor Wayland risponde su WAYLAND_DISPLAY=%1</translation>
     </message>
     <message>
-        <source>start the game from a desktop session, or set DISPLAY to a running X server</source>
-        <translation>avvia il gioco da una sessione desktop oppure imposta DISPLAY su un server X attivo</translation>
+        <source>%1; start the game from a desktop session, or set WAYLAND_DISPLAY to a running Wayland compositor&apos;s socket</source>
+        <translation>%1; avvia il gioco da una sessione desktop oppure imposta WAYLAND_DISPLAY sul socket di un compositor Wayland attivo</translation>
     </message>
     <message>
-        <source>start the game from a desktop session, or set WAYLAND_DISPLAY to a running Wayland compositor&apos;s socket</source>
-        <translation>avvia il gioco da una sessione desktop oppure imposta WAYLAND_DISPLAY sul socket di un compositor Wayland attivo</translation>
+        <source>%1; start the game from a desktop session, or set DISPLAY to a running X server</source>
+        <translation>%1; avvia il gioco da una sessione desktop oppure imposta DISPLAY su un server X attivo</translation>
     </message>
     <message>
-        <source>Qt&apos;s &quot;%1&quot; platform found no display</source>
-        <translation>la piattaforma «%1» di Qt non ha trovato alcuno schermo</translation>
+        <source>Qt&apos;s Wayland platform plugin &quot;%1&quot; is not installed; install it (on Debian, the package qt6-wayland), or start the game under X11</source>
+        <translation>il plugin di piattaforma Wayland «%1» di Qt non è installato; installalo (su Debian, il pacchetto qt6-wayland) oppure avvia il gioco sotto X11</translation>
     </message>
     <message>
-        <source>start the game from a desktop session</source>
-        <translation>avvia il gioco da una sessione desktop</translation>
+        <source>Qt&apos;s &quot;%1&quot; platform failed to start; the installed ones are: %2</source>
+        <translation>la piattaforma «%1» di Qt non si è avviata; quelle installate sono: %2</translation>
     </message>
     <message>
-        <source>brawlvex: cannot open a window: %1; %2</source>
-        <translation>brawlvex: impossibile aprire una finestra: %1; %2</translation>
+        <source>Qt&apos;s &quot;%1&quot; platform is not installed; the installed ones are: %2</source>
+        <translation>la piattaforma «%1» di Qt non è installata; quelle installate sono: %2</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s &quot;%1&quot; platform failed to start (%2); the installed ones are: %3</source>
+        <translation>la piattaforma «%1» di Qt non si è avviata (%2); quelle installate sono: %3</translation>
+    </message>
+    <message>
+        <source>brawlvex: cannot open a window: %1</source>
+        <translation>brawlvex: impossibile aprire una finestra: %1</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s &quot;%1&quot; platform found no screen; the installed ones are: %2</source>
+        <translation>la piattaforma «%1» di Qt non ha trovato alcuno schermo; quelle installate sono: %2</translation>
     </message>
 </context>
 <context>

@@ -12,8 +12,8 @@
         <translation>設計・プログラム：Brawlvex 開発者一同</translation>
     </message>
     <message>
-        <source>Copyright 2026 The Brawlvex developers. Free software under the GNU GPL, version 3 or later.</source>
-        <translation>Copyright 2026 Brawlvex 開発者一同。GNU GPL バージョン 3 以降のフリーソフトウェアです。</translation>
+        <source>© 2026 The Brawlvex developers, GPL-3.0-or-later</source>
+        <translation>© 2026 Brawlvex 開発者一同, GPL-3.0-or-later</translation>
     </message>
 </context>
 <context>
@@ -21,6 +21,35 @@
     <message>
         <source>Back!</source>
         <translation>戻る</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Fight five enemies with a stick figure.
+Qt&apos;s own options, such as -platform NAME and -style NAME, work as in every Qt program; the manual page lists them.</source>
+        <translation>棒人間で 5 体の敵と戦います。
+-platform 名前 や -style 名前 など Qt 自身のオプションは、ほかの Qt プログラムと同じく使えます。一覧はマニュアルページにあります。</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>このヘルプを表示して終了します。</translation>
+    </message>
+    <message>
+        <source>Show the game&apos;s name and version and exit.</source>
+        <translation>ゲームの名前とバージョンを表示して終了します。</translation>
+    </message>
+    <message>
+        <source>%1: unknown option &apos;%2&apos;; see &apos;%1 --help&apos;</source>
+        <translation>%1: 不明なオプション「%2」です。「%1 --help」を参照してください</translation>
+    </message>
+    <message>
+        <source>%1: %2 See &apos;%1 --help&apos;.</source>
+        <translation>%1: %2 「%1 --help」を参照してください。</translation>
+    </message>
+    <message>
+        <source>%1: unexpected argument &apos;%2&apos;; see &apos;%1 --help&apos;</source>
+        <translation>%1: 予期しない引数「%2」です。「%1 --help」を参照してください</translation>
     </message>
 </context>
 <context>
@@ -42,24 +71,36 @@
         <translation>WAYLAND_DISPLAY=%1 の Wayland コンポジターが応答しません</translation>
     </message>
     <message>
-        <source>start the game from a desktop session, or set DISPLAY to a running X server</source>
-        <translation>デスクトップのセッションからゲームを起動するか、DISPLAY に動作中の X サーバーを設定してください</translation>
+        <source>%1; start the game from a desktop session, or set WAYLAND_DISPLAY to a running Wayland compositor&apos;s socket</source>
+        <translation>%1。デスクトップのセッションからゲームを起動するか、WAYLAND_DISPLAY に動作中の Wayland コンポジターのソケットを設定してください</translation>
     </message>
     <message>
-        <source>start the game from a desktop session, or set WAYLAND_DISPLAY to a running Wayland compositor&apos;s socket</source>
-        <translation>デスクトップのセッションからゲームを起動するか、WAYLAND_DISPLAY に動作中の Wayland コンポジターのソケットを設定してください</translation>
+        <source>%1; start the game from a desktop session, or set DISPLAY to a running X server</source>
+        <translation>%1。デスクトップのセッションからゲームを起動するか、DISPLAY に動作中の X サーバーを設定してください</translation>
     </message>
     <message>
-        <source>Qt&apos;s &quot;%1&quot; platform found no display</source>
-        <translation>Qt の「%1」プラットフォームがディスプレイを見つけられません</translation>
+        <source>Qt&apos;s Wayland platform plugin &quot;%1&quot; is not installed; install it (on Debian, the package qt6-wayland), or start the game under X11</source>
+        <translation>Qt の Wayland プラットフォームプラグイン「%1」がインストールされていません。インストールするか (Debian ではパッケージ qt6-wayland)、X11 でゲームを起動してください</translation>
     </message>
     <message>
-        <source>start the game from a desktop session</source>
-        <translation>デスクトップのセッションからゲームを起動してください</translation>
+        <source>Qt&apos;s &quot;%1&quot; platform failed to start; the installed ones are: %2</source>
+        <translation>Qt の「%1」プラットフォームを起動できません。インストール済み: %2</translation>
     </message>
     <message>
-        <source>brawlvex: cannot open a window: %1; %2</source>
-        <translation>brawlvex: ウィンドウを開けません: %1。%2</translation>
+        <source>Qt&apos;s &quot;%1&quot; platform is not installed; the installed ones are: %2</source>
+        <translation>Qt の「%1」プラットフォームはインストールされていません。インストール済み: %2</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s &quot;%1&quot; platform failed to start (%2); the installed ones are: %3</source>
+        <translation>Qt の「%1」プラットフォームを起動できません (%2)。インストール済み: %3</translation>
+    </message>
+    <message>
+        <source>brawlvex: cannot open a window: %1</source>
+        <translation>brawlvex: ウィンドウを開けません: %1</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s &quot;%1&quot; platform found no screen; the installed ones are: %2</source>
+        <translation>Qt の「%1」プラットフォームが画面を見つけられません。インストール済み: %2</translation>
     </message>
 </context>
 <context>

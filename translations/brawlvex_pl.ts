@@ -12,8 +12,8 @@
         <translation>Zaprojektowali i zaprogramowali twórcy Brawlvex.</translation>
     </message>
     <message>
-        <source>Copyright 2026 The Brawlvex developers. Free software under the GNU GPL, version 3 or later.</source>
-        <translation>Copyright 2026 twórcy Brawlvex. Wolne oprogramowanie na licencji GNU GPL w wersji 3 lub nowszej.</translation>
+        <source>© 2026 The Brawlvex developers, GPL-3.0-or-later</source>
+        <translation>© 2026 twórcy Brawlvex, GPL-3.0-or-later</translation>
     </message>
 </context>
 <context>
@@ -21,6 +21,35 @@
     <message>
         <source>Back!</source>
         <translation>Wróć!</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Fight five enemies with a stick figure.
+Qt&apos;s own options, such as -platform NAME and -style NAME, work as in every Qt program; the manual page lists them.</source>
+        <translation>Walcz z pięcioma wrogami jako ludzik z kresek.
+Własne opcje Qt, takie jak -platform NAZWA i -style NAZWA, działają jak w każdym programie Qt; wymienia je strona podręcznika.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Pokaż tę pomoc i zakończ.</translation>
+    </message>
+    <message>
+        <source>Show the game&apos;s name and version and exit.</source>
+        <translation>Pokaż nazwę i wersję gry i zakończ.</translation>
+    </message>
+    <message>
+        <source>%1: unknown option &apos;%2&apos;; see &apos;%1 --help&apos;</source>
+        <translation>%1: nieznana opcja „%2”; zobacz „%1 --help”</translation>
+    </message>
+    <message>
+        <source>%1: %2 See &apos;%1 --help&apos;.</source>
+        <translation>%1: %2 Zobacz „%1 --help”.</translation>
+    </message>
+    <message>
+        <source>%1: unexpected argument &apos;%2&apos;; see &apos;%1 --help&apos;</source>
+        <translation>%1: nieoczekiwany argument „%2”; zobacz „%1 --help”</translation>
     </message>
 </context>
 <context>
@@ -42,24 +71,36 @@
         <translation>żaden kompozytor Wayland nie odpowiada pod WAYLAND_DISPLAY=%1</translation>
     </message>
     <message>
-        <source>start the game from a desktop session, or set DISPLAY to a running X server</source>
-        <translation>uruchom grę z sesji pulpitu albo ustaw DISPLAY na działający serwer X</translation>
+        <source>%1; start the game from a desktop session, or set WAYLAND_DISPLAY to a running Wayland compositor&apos;s socket</source>
+        <translation>%1; uruchom grę z sesji pulpitu albo ustaw WAYLAND_DISPLAY na gniazdo działającego kompozytora Wayland</translation>
     </message>
     <message>
-        <source>start the game from a desktop session, or set WAYLAND_DISPLAY to a running Wayland compositor&apos;s socket</source>
-        <translation>uruchom grę z sesji pulpitu albo ustaw WAYLAND_DISPLAY na gniazdo działającego kompozytora Wayland</translation>
+        <source>%1; start the game from a desktop session, or set DISPLAY to a running X server</source>
+        <translation>%1; uruchom grę z sesji pulpitu albo ustaw DISPLAY na działający serwer X</translation>
     </message>
     <message>
-        <source>Qt&apos;s &quot;%1&quot; platform found no display</source>
-        <translation>platforma Qt „%1” nie znalazła ekranu</translation>
+        <source>Qt&apos;s Wayland platform plugin &quot;%1&quot; is not installed; install it (on Debian, the package qt6-wayland), or start the game under X11</source>
+        <translation>wtyczka platformy Wayland „%1” dla Qt nie jest zainstalowana; zainstaluj ją (w Debianie pakiet qt6-wayland) albo uruchom grę pod X11</translation>
     </message>
     <message>
-        <source>start the game from a desktop session</source>
-        <translation>uruchom grę z sesji pulpitu</translation>
+        <source>Qt&apos;s &quot;%1&quot; platform failed to start; the installed ones are: %2</source>
+        <translation>platforma Qt „%1” nie uruchomiła się; zainstalowane są: %2</translation>
     </message>
     <message>
-        <source>brawlvex: cannot open a window: %1; %2</source>
-        <translation>brawlvex: nie można otworzyć okna: %1; %2</translation>
+        <source>Qt&apos;s &quot;%1&quot; platform is not installed; the installed ones are: %2</source>
+        <translation>platforma Qt „%1” nie jest zainstalowana; zainstalowane są: %2</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s &quot;%1&quot; platform failed to start (%2); the installed ones are: %3</source>
+        <translation>platforma Qt „%1” nie uruchomiła się (%2); zainstalowane są: %3</translation>
+    </message>
+    <message>
+        <source>brawlvex: cannot open a window: %1</source>
+        <translation>brawlvex: nie można otworzyć okna: %1</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s &quot;%1&quot; platform found no screen; the installed ones are: %2</source>
+        <translation>platforma Qt „%1” nie znalazła ekranu; zainstalowane są: %2</translation>
     </message>
 </context>
 <context>

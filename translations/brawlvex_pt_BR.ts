@@ -12,8 +12,8 @@
         <translation>Criado e programado pelos desenvolvedores do Brawlvex.</translation>
     </message>
     <message>
-        <source>Copyright 2026 The Brawlvex developers. Free software under the GNU GPL, version 3 or later.</source>
-        <translation>Copyright 2026 os desenvolvedores do Brawlvex. Software livre sob a GNU GPL, versão 3 ou posterior.</translation>
+        <source>© 2026 The Brawlvex developers, GPL-3.0-or-later</source>
+        <translation>© 2026 os desenvolvedores do Brawlvex, GPL-3.0-or-later</translation>
     </message>
 </context>
 <context>
@@ -21,6 +21,35 @@
     <message>
         <source>Back!</source>
         <translation>Voltar!</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Fight five enemies with a stick figure.
+Qt&apos;s own options, such as -platform NAME and -style NAME, work as in every Qt program; the manual page lists them.</source>
+        <translation>Enfrente cinco inimigos com um boneco de palitos.
+As opções do próprio Qt, como -platform NOME e -style NOME, funcionam como em qualquer programa Qt; a página de manual as lista.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Mostra esta ajuda e sai.</translation>
+    </message>
+    <message>
+        <source>Show the game&apos;s name and version and exit.</source>
+        <translation>Mostra o nome e a versão do jogo e sai.</translation>
+    </message>
+    <message>
+        <source>%1: unknown option &apos;%2&apos;; see &apos;%1 --help&apos;</source>
+        <translation>%1: opção desconhecida “%2”; veja “%1 --help”</translation>
+    </message>
+    <message>
+        <source>%1: %2 See &apos;%1 --help&apos;.</source>
+        <translation>%1: %2 Veja “%1 --help”.</translation>
+    </message>
+    <message>
+        <source>%1: unexpected argument &apos;%2&apos;; see &apos;%1 --help&apos;</source>
+        <translation>%1: argumento inesperado “%2”; veja “%1 --help”</translation>
     </message>
 </context>
 <context>
@@ -42,24 +71,36 @@
         <translation>nenhum compositor Wayland responde em WAYLAND_DISPLAY=%1</translation>
     </message>
     <message>
-        <source>start the game from a desktop session, or set DISPLAY to a running X server</source>
-        <translation>inicie o jogo a partir de uma sessão gráfica ou defina DISPLAY para um servidor X em execução</translation>
+        <source>%1; start the game from a desktop session, or set WAYLAND_DISPLAY to a running Wayland compositor&apos;s socket</source>
+        <translation>%1; inicie o jogo a partir de uma sessão gráfica ou defina WAYLAND_DISPLAY para o socket de um compositor Wayland em execução</translation>
     </message>
     <message>
-        <source>start the game from a desktop session, or set WAYLAND_DISPLAY to a running Wayland compositor&apos;s socket</source>
-        <translation>inicie o jogo a partir de uma sessão gráfica ou defina WAYLAND_DISPLAY para o socket de um compositor Wayland em execução</translation>
+        <source>%1; start the game from a desktop session, or set DISPLAY to a running X server</source>
+        <translation>%1; inicie o jogo a partir de uma sessão gráfica ou defina DISPLAY para um servidor X em execução</translation>
     </message>
     <message>
-        <source>Qt&apos;s &quot;%1&quot; platform found no display</source>
-        <translation>a plataforma “%1” do Qt não encontrou nenhuma tela</translation>
+        <source>Qt&apos;s Wayland platform plugin &quot;%1&quot; is not installed; install it (on Debian, the package qt6-wayland), or start the game under X11</source>
+        <translation>o plugin de plataforma Wayland “%1” do Qt não está instalado; instale-o (no Debian, o pacote qt6-wayland) ou inicie o jogo no X11</translation>
     </message>
     <message>
-        <source>start the game from a desktop session</source>
-        <translation>inicie o jogo a partir de uma sessão gráfica</translation>
+        <source>Qt&apos;s &quot;%1&quot; platform failed to start; the installed ones are: %2</source>
+        <translation>a plataforma “%1” do Qt não conseguiu iniciar; as instaladas são: %2</translation>
     </message>
     <message>
-        <source>brawlvex: cannot open a window: %1; %2</source>
-        <translation>brawlvex: não é possível abrir uma janela: %1; %2</translation>
+        <source>Qt&apos;s &quot;%1&quot; platform is not installed; the installed ones are: %2</source>
+        <translation>a plataforma “%1” do Qt não está instalada; as instaladas são: %2</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s &quot;%1&quot; platform failed to start (%2); the installed ones are: %3</source>
+        <translation>a plataforma “%1” do Qt não conseguiu iniciar (%2); as instaladas são: %3</translation>
+    </message>
+    <message>
+        <source>brawlvex: cannot open a window: %1</source>
+        <translation>brawlvex: não é possível abrir uma janela: %1</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s &quot;%1&quot; platform found no screen; the installed ones are: %2</source>
+        <translation>a plataforma “%1” do Qt não encontrou nenhuma tela; as instaladas são: %2</translation>
     </message>
 </context>
 <context>

@@ -12,8 +12,8 @@
         <translation>Задумано и запрограммировано разработчиками Brawlvex.</translation>
     </message>
     <message>
-        <source>Copyright 2026 The Brawlvex developers. Free software under the GNU GPL, version 3 or later.</source>
-        <translation>© 2026 разработчики Brawlvex. Свободная программа под GNU GPL версии 3 или новее.</translation>
+        <source>© 2026 The Brawlvex developers, GPL-3.0-or-later</source>
+        <translation>© 2026 разработчики Brawlvex, GPL-3.0-or-later</translation>
     </message>
 </context>
 <context>
@@ -21,6 +21,35 @@
     <message>
         <source>Back!</source>
         <translation>Назад!</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Fight five enemies with a stick figure.
+Qt&apos;s own options, such as -platform NAME and -style NAME, work as in every Qt program; the manual page lists them.</source>
+        <translation>Сразитесь с пятью врагами в роли человечка из палочек.
+Собственные параметры Qt, такие как -platform ИМЯ и -style ИМЯ, работают как в любой программе Qt; они перечислены на странице руководства.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Показать эту справку и выйти.</translation>
+    </message>
+    <message>
+        <source>Show the game&apos;s name and version and exit.</source>
+        <translation>Показать название и версию игры и выйти.</translation>
+    </message>
+    <message>
+        <source>%1: unknown option &apos;%2&apos;; see &apos;%1 --help&apos;</source>
+        <translation>%1: неизвестный параметр «%2»; см. «%1 --help»</translation>
+    </message>
+    <message>
+        <source>%1: %2 See &apos;%1 --help&apos;.</source>
+        <translation>%1: %2 См. «%1 --help».</translation>
+    </message>
+    <message>
+        <source>%1: unexpected argument &apos;%2&apos;; see &apos;%1 --help&apos;</source>
+        <translation>%1: лишний аргумент «%2»; см. «%1 --help»</translation>
     </message>
 </context>
 <context>
@@ -42,24 +71,36 @@
         <translation>композитор Wayland по WAYLAND_DISPLAY=%1 не отвечает</translation>
     </message>
     <message>
-        <source>start the game from a desktop session, or set DISPLAY to a running X server</source>
-        <translation>запустите игру из графического сеанса или укажите в DISPLAY работающий X-сервер</translation>
+        <source>%1; start the game from a desktop session, or set WAYLAND_DISPLAY to a running Wayland compositor&apos;s socket</source>
+        <translation>%1; запустите игру из графического сеанса или укажите в WAYLAND_DISPLAY сокет работающего композитора Wayland</translation>
     </message>
     <message>
-        <source>start the game from a desktop session, or set WAYLAND_DISPLAY to a running Wayland compositor&apos;s socket</source>
-        <translation>запустите игру из графического сеанса или укажите в WAYLAND_DISPLAY сокет работающего композитора Wayland</translation>
+        <source>%1; start the game from a desktop session, or set DISPLAY to a running X server</source>
+        <translation>%1; запустите игру из графического сеанса или укажите в DISPLAY работающий X-сервер</translation>
     </message>
     <message>
-        <source>Qt&apos;s &quot;%1&quot; platform found no display</source>
-        <translation>платформа Qt «%1» не нашла дисплей</translation>
+        <source>Qt&apos;s Wayland platform plugin &quot;%1&quot; is not installed; install it (on Debian, the package qt6-wayland), or start the game under X11</source>
+        <translation>модуль платформы Wayland «%1» для Qt не установлен; установите его (в Debian — пакет qt6-wayland) или запустите игру под X11</translation>
     </message>
     <message>
-        <source>start the game from a desktop session</source>
-        <translation>запустите игру из графического сеанса</translation>
+        <source>Qt&apos;s &quot;%1&quot; platform failed to start; the installed ones are: %2</source>
+        <translation>платформа Qt «%1» не запустилась; установлены: %2</translation>
     </message>
     <message>
-        <source>brawlvex: cannot open a window: %1; %2</source>
-        <translation>brawlvex: не удаётся открыть окно: %1; %2</translation>
+        <source>Qt&apos;s &quot;%1&quot; platform is not installed; the installed ones are: %2</source>
+        <translation>платформа Qt «%1» не установлена; установлены: %2</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s &quot;%1&quot; platform failed to start (%2); the installed ones are: %3</source>
+        <translation>платформа Qt «%1» не запустилась (%2); установлены: %3</translation>
+    </message>
+    <message>
+        <source>brawlvex: cannot open a window: %1</source>
+        <translation>brawlvex: не удаётся открыть окно: %1</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s &quot;%1&quot; platform found no screen; the installed ones are: %2</source>
+        <translation>платформа Qt «%1» не нашла экран; установлены: %2</translation>
     </message>
 </context>
 <context>

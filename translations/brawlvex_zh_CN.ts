@@ -12,8 +12,8 @@
         <translation>由 Brawlvex 开发者设计和编程。</translation>
     </message>
     <message>
-        <source>Copyright 2026 The Brawlvex developers. Free software under the GNU GPL, version 3 or later.</source>
-        <translation>版权所有 2026 Brawlvex 开发者。依据 GNU GPL 第 3 版或更高版本发布的自由软件。</translation>
+        <source>© 2026 The Brawlvex developers, GPL-3.0-or-later</source>
+        <translation>© 2026 Brawlvex 开发者，GPL-3.0-or-later</translation>
     </message>
 </context>
 <context>
@@ -21,6 +21,35 @@
     <message>
         <source>Back!</source>
         <translation>返回</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Fight five enemies with a stick figure.
+Qt&apos;s own options, such as -platform NAME and -style NAME, work as in every Qt program; the manual page lists them.</source>
+        <translation>用火柴人与五个敌人战斗。
+Qt 自身的选项（如 -platform 名称 和 -style 名称）与其他 Qt 程序中一样有效；手册页列出了它们。</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>显示此帮助并退出。</translation>
+    </message>
+    <message>
+        <source>Show the game&apos;s name and version and exit.</source>
+        <translation>显示游戏名称和版本并退出。</translation>
+    </message>
+    <message>
+        <source>%1: unknown option &apos;%2&apos;; see &apos;%1 --help&apos;</source>
+        <translation>%1：未知选项“%2”；请参阅“%1 --help”</translation>
+    </message>
+    <message>
+        <source>%1: %2 See &apos;%1 --help&apos;.</source>
+        <translation>%1：%2 请参阅“%1 --help”。</translation>
+    </message>
+    <message>
+        <source>%1: unexpected argument &apos;%2&apos;; see &apos;%1 --help&apos;</source>
+        <translation>%1：意外的参数“%2”；请参阅“%1 --help”</translation>
     </message>
 </context>
 <context>
@@ -42,24 +71,36 @@
         <translation>WAYLAND_DISPLAY=%1 处没有 Wayland 合成器响应</translation>
     </message>
     <message>
-        <source>start the game from a desktop session, or set DISPLAY to a running X server</source>
-        <translation>请从桌面会话启动游戏，或将 DISPLAY 设为正在运行的 X 服务器</translation>
+        <source>%1; start the game from a desktop session, or set WAYLAND_DISPLAY to a running Wayland compositor&apos;s socket</source>
+        <translation>%1；请从桌面会话启动游戏，或将 WAYLAND_DISPLAY 设为正在运行的 Wayland 合成器的套接字</translation>
     </message>
     <message>
-        <source>start the game from a desktop session, or set WAYLAND_DISPLAY to a running Wayland compositor&apos;s socket</source>
-        <translation>请从桌面会话启动游戏，或将 WAYLAND_DISPLAY 设为正在运行的 Wayland 合成器的套接字</translation>
+        <source>%1; start the game from a desktop session, or set DISPLAY to a running X server</source>
+        <translation>%1；请从桌面会话启动游戏，或将 DISPLAY 设为正在运行的 X 服务器</translation>
     </message>
     <message>
-        <source>Qt&apos;s &quot;%1&quot; platform found no display</source>
-        <translation>Qt 的“%1”平台找不到显示器</translation>
+        <source>Qt&apos;s Wayland platform plugin &quot;%1&quot; is not installed; install it (on Debian, the package qt6-wayland), or start the game under X11</source>
+        <translation>Qt 的 Wayland 平台插件“%1”未安装；请安装它（在 Debian 上为软件包 qt6-wayland），或在 X11 下启动游戏</translation>
     </message>
     <message>
-        <source>start the game from a desktop session</source>
-        <translation>请从桌面会话启动游戏</translation>
+        <source>Qt&apos;s &quot;%1&quot; platform failed to start; the installed ones are: %2</source>
+        <translation>Qt 的“%1”平台无法启动；已安装的平台：%2</translation>
     </message>
     <message>
-        <source>brawlvex: cannot open a window: %1; %2</source>
-        <translation>brawlvex: 无法打开窗口：%1；%2</translation>
+        <source>Qt&apos;s &quot;%1&quot; platform is not installed; the installed ones are: %2</source>
+        <translation>Qt 的“%1”平台未安装；已安装的平台：%2</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s &quot;%1&quot; platform failed to start (%2); the installed ones are: %3</source>
+        <translation>Qt 的“%1”平台无法启动（%2）；已安装的平台：%3</translation>
+    </message>
+    <message>
+        <source>brawlvex: cannot open a window: %1</source>
+        <translation>brawlvex: 无法打开窗口：%1</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s &quot;%1&quot; platform found no screen; the installed ones are: %2</source>
+        <translation>Qt 的“%1”平台找不到屏幕；已安装的平台：%2</translation>
     </message>
 </context>
 <context>

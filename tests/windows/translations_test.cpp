@@ -123,7 +123,7 @@ QString WithNumbers(QString text) {
 // control of fixed room (window and box titles, accessible names and
 // descriptions, menus, the no-display line) have no row and are measured by
 // the other tests.
-enum class Room { Fixed, AutoSize, Button, TrainLarge, TrainSmall, Help };
+enum class Room { Fixed, OneLine, AutoSize, Button, TrainLarge, TrainSmall, Help };
 
 struct Place {
     const char* window;   // objectName of the window
@@ -163,9 +163,8 @@ const std::multimap<QString, Place>& Places() {
         {"BackDialog|Back!", {"frmHelp", "Command1", Room::Button}},
         {"AboutWindow|Designed and programmed by the Brawlvex developers.",
          {"frmAbout", "Label1", Room::Fixed}},
-        {"AboutWindow|Copyright 2026 The Brawlvex developers. Free software under the GNU GPL, "
-         "version 3 or later.",
-         {"frmAbout", "Label2", Room::Fixed}},
+        {"AboutWindow|© 2026 The Brawlvex developers, GPL-3.0-or-later",
+         {"frmAbout", "Label2", Room::OneLine}},
     };
     return places;
 }
@@ -224,6 +223,12 @@ QSize Overflow(QWidget* window, const Place& place, const QString& text) {
         const QRect needed = label->fontMetrics().boundingRect(
             QRect(0, 0, room.width(), 100000), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
         return {std::max(0, needed.width() - room.width()), std::max(0, needed.height() - room.height())};
+    }
+    case Room::OneLine: {
+        // A fixed label whose text is designed to stay on one line.
+        const auto* label = static_cast<QLabel*>(control);
+        const int width = label->fontMetrics().horizontalAdvance(text);
+        return {std::max(0, width - label->contentsRect().width()), 0};
     }
     case Room::AutoSize: {
         // The label's own margins come on top of its text.
