@@ -221,7 +221,7 @@ Qts eigene Optionen wie -platform NAME und -style NAME wirken wie in jedem Qt-Pr
     </message>
     <message>
         <source>Potions</source>
-        <translation>Heiltränke</translation>
+        <translation>Tränke</translation>
     </message>
     <message>
         <source>SuperPotions:</source>
@@ -277,7 +277,7 @@ Qts eigene Optionen wie -platform NAME und -style NAME wirken wie in jedem Qt-Pr
     </message>
     <message>
         <source>&amp;Potion</source>
-        <translation>&amp;Heiltrank</translation>
+        <translation>&amp;Trank</translation>
     </message>
     <message>
         <source>&amp;Super Potion</source>
@@ -385,7 +385,7 @@ Qts eigene Optionen wie -platform NAME und -style NAME wirken wie in jedem Qt-Pr
     </message>
     <message>
         <source>You have no more potions!</source>
-        <translation>Du hast keine Heiltränke mehr!</translation>
+        <translation>Du hast keine Tränke mehr!</translation>
     </message>
     <message>
         <source>You gained 100 life!</source>
@@ -424,7 +424,7 @@ Qts eigene Optionen wie -platform NAME und -style NAME wirken wie in jedem Qt-Pr
     </message>
     <message>
         <source>You Found a Potion! </source>
-        <translation>Du hast einen Heiltrank gefunden! </translation>
+        <translation>Du hast einen Trank gefunden! </translation>
     </message>
     <message>
         <source>You Found a Super Potion! </source>

@@ -181,7 +181,7 @@ Własne opcje Qt, takie jak -platform NAZWA i -style NAZWA, działają jak w ka�
     </message>
     <message>
         <source>High Punch</source>
-        <translation>Cios w górę</translation>
+        <translation>Wysoki cios</translation>
     </message>
     <message>
         <source>Sacrifice</source>
