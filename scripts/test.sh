@@ -6,6 +6,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/deps.sh --tests
+# The designed English wherever a test does not choose a language itself, as on
+# a machine set to C; the translation tests set their own locales.
+export LANG=C.UTF-8
+unset LANGUAGE LC_ALL LC_MESSAGES
 jobs=$(nproc)
 
 cmake --preset default -D BRAWLVEX_REQUIRE_ALL_TESTS=ON
