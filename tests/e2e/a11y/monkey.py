@@ -342,7 +342,14 @@ class Monkey:
 
     def restore(self):
         """A minimised window if there is one, as from a task bar; else any."""
-        clients = self.clients()
+        clients = []
+
+        def listed():
+            # A busy window manager may be between two states of its list.
+            clients[:] = self.clients()
+            return bool(clients)
+
+        self.wait_for("a window of the game in the window manager's list", listed)
         target = self.rng.choice([client for client in clients if not client.shown] or clients)
         self.screen.activate(target.window)
         return f"activate {target.title!r}{'' if target.shown else ' (minimised)'}"
