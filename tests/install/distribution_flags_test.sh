@@ -24,7 +24,7 @@ tar --extract --file "$tarball" --directory "$work"
 sources=$work/$(basename "$tarball" .tar.xz)
 
 # As redhat-rpm-config (Fedora 39) sets them for %cmake, without its -specs
-# files (annobin and the hardened spec files exist only on Fedora; the
+# files (annobin and redhat-hardened-cc1 exist only on Fedora; the
 # protections they ask for are here in plain flags), and as Arch's
 # makepkg.conf (pacman 6.1) sets them. g++ 12 and binutils 2.40 know every
 # flag left.
