@@ -28,7 +28,7 @@
     <message>
         <source>Fight five enemies with a stick figure.
 Qt&apos;s own options, such as -platform NAME and -style NAME, work as in every Qt program; the manual page lists them.</source>
-        <translation>Kämpfe mit einer Strichfigur gegen fünf Gegner.
+        <translation>Kämpfe mit einem Strichmännchen gegen fünf Gegner.
 Qts eigene Optionen wie -platform NAME und -style NAME wirken wie in jedem Qt-Programm; die Handbuchseite nennt sie.</translation>
     </message>
     <message>
