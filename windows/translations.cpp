@@ -16,7 +16,7 @@ bool LoadGameCatalogue(QTranslator& translator, const QLocale& locale) {
     for (const QString& name : locale.uiLanguages()) {
         const QLocale language(name);
         if (language.language() == QLocale::English) return false;
-        // Embedded by qt_add_translations; the full name before the bare
+        // Embedded under :/i18n by the build; the full name before the bare
         // language (pt_BR, then pt).
         if (translator.load(language, QStringLiteral("brawlvex"), QStringLiteral("_"),
                             QStringLiteral(":/i18n"))) {
