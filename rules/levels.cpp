@@ -18,14 +18,27 @@ constexpr LevelRow kLevels[] = {
     {8, 8000}, {7, 4800}, {6, 2800}, {5, 1500}, {4, 800}, {3, 400}, {2, 200},
 };
 
+// The row a tick of the level poll would grant now, if any.
+const LevelRow* DueRow(const Game& game) {
+    for (const LevelRow& row : kLevels) {
+        if (NumberFromText(game.display.lblExp) >= row.experience &&
+            game.state.levelTier == row.level - 2) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace
+
+bool LevelBoxDue(const Game& game) { return !game.levelBoxOpen && DueRow(game) != nullptr; }
 
 void PollLevels(Game& game, MessageBox& box) {
     if (game.levelBoxOpen) return;
     GameState& s = game.state;
     Display& d = game.display;
-    for (const LevelRow& row : kLevels) {
-        if (NumberFromText(d.lblExp) < row.experience || s.levelTier != row.level - 2) continue;
+    if (const LevelRow* due = DueRow(game)) {
+        const LevelRow& row = *due;
         {
             const PollGuard guard(game.levelBoxOpen);
             box.show(Say(QT_TRANSLATE_NOOP("Rules", "You Have Reached Level %1!"),
@@ -38,7 +51,6 @@ void PollLevels(Game& game, MessageBox& box) {
         s.maxHealth = Add16(s.maxHealth, 100);
         d.yHealth = TextFromNumber(s.maxHealth);
         d.lblskills = SkillLine(s.skill);
-        return;
     }
 }
 

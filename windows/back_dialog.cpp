@@ -36,6 +36,9 @@ BackDialog::BackDialog(QWidget* owner, const char* name, const QString& title, Q
     setFont(GameFont(8.25));
     FillBackground(this, QColor(0xFFE0C0));
     setGeometry(KeptOnScreen(client, FrameOf(owner)));
+    // Resizable larger, never smaller than designed: shrunk, it would hide
+    // "Back!" while the owner stays blocked.
+    setMinimumSize(client.size());
 
     QPushButton* button =
         Button(this, "Command1", QCoreApplication::translate("BackDialog", "Back!"), back);
@@ -54,11 +57,15 @@ void BackDialog::changeEvent(QEvent* event) {
     }
 }
 
-// The owner shown again, from a taskbar or a window list: this window comes
-// back with it, in front of it and with the focus.
+// The owner shown or activated again, from a taskbar or a window list: this
+// window comes back with it, in front of it and with the focus. Each of these
+// events is watched, as a window manager may restore the owner before it tells
+// of this window's own state.
 bool BackDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == owner_ && event->type() == QEvent::WindowStateChange && !owner_->isMinimized() &&
-        isMinimized()) {
+    const QEvent::Type type = event->type();
+    const bool ownerBack = type == QEvent::WindowStateChange || type == QEvent::WindowActivate ||
+                           type == QEvent::Show;
+    if (watched == owner_ && ownerBack && !owner_->isMinimized() && isMinimized()) {
         setWindowState(windowState() & ~Qt::WindowMinimized);
         raise();
         activateWindow();

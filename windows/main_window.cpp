@@ -3,15 +3,18 @@
 #include "translations.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <utility>
 
 #include "about_window.h"
 #include "attack.h"
+#include "button_accessible.h"
 #include "controls.h"
 #include "figure_widget.h"
 #include "help_window.h"
@@ -27,16 +30,29 @@ namespace brawlvex {
 
 namespace {
 
-// The level poll keeps its designed pace. The skill poll also runs after every
-// rule (see rule()), so its timer only has to keep the skill line current; at
-// the same interval, both timers wake the process together.
+// The level poll's pace. Its ticks fall on a half-second grid from the
+// window's loading, as a free-running timer's would, but the timer is armed only
+// while a tick would grant a level: an idle game never wakes.
 constexpr int kLevelPollMs = 500;
-constexpr int kSkillPollMs = 500;
+
+bool IsInput(const QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        return true;
+    default:
+        return false;
+    }
+}
 
 }  // namespace
 
 MainWindow::MainWindow(const std::string& playerName, QWidget* startupWindow, MessageBox* box)
     : ownBox_(this), box_(box ? *box : ownBox_) {
+    InstallButtonAccessibility();
     buildWindow();
     wireEvents();
 
@@ -45,9 +61,10 @@ MainWindow::MainWindow(const std::string& playerName, QWidget* startupWindow, Me
         startupWindow->hide();
         startupWindow->deleteLater();
     }
+    loaded_.start();
+    Timer1_.setSingleShot(true);
+    Timer1_.setTimerType(Qt::PreciseTimer);
     rule([&playerName](Game& game) { StartGame(game, playerName); })();
-    Timer1_.start(kLevelPollMs);
-    Timer2_.start(kSkillPollMs);
 }
 
 // One row per event that runs something; every other event runs nothing.
@@ -59,10 +76,10 @@ void MainWindow::wireEvents() {
         PressSuperkick(figure_, game_);
         render();
     };
-    // Every push button's events pass the window first; see eventFilter.
+    // Every push button's and menu's events pass the window first; see eventFilter.
     for (QPushButton* button : pushButtons()) button->installEventFilter(this);
+    for (QMenu* menu : findChildren<QMenu*>()) menu->installEventFilter(this);
     onTick(Timer1_, rule([this](Game& game) { PollLevels(game, pollBox_); }));
-    onTick(Timer2_, rule([](Game&) {}));  // the skill poll follows every rule
     onClick(Command1_, rule(Train));
     onPress(Command1_, pose([this] { PressTrain(figure_); }));
     onRelease(Command1_, pose([this] { ReleaseTrain(figure_); }));
@@ -98,15 +115,36 @@ void MainWindow::wireEvents() {
 
 // Every rule first lets a poll that an earlier event made due show its box,
 // so the click count it reads is still where that event left it. The skill
-// poll then follows every rule rather than a fast timer: a training click can
-// never move the click count past a scheduled value unseen, and an idle window
-// stays asleep.
+// poll then follows every rule rather than a fast timer, since only a rule
+// changes what it reads: a training click can never move the click count past
+// a scheduled value unseen, and an idle window stays asleep. A rule that made
+// a level due arms the level poll.
 MainWindow::Handler MainWindow::rule(std::function<void(Game&)> step) {
     return [this, step = std::move(step)] {
         afterEvent_.runWaiting();
         step(game_);
         pollSkill();
+        armLevelPoll();
         render();
+    };
+}
+
+// The next tick of the half-second grid, if a level is due and none is armed.
+void MainWindow::armLevelPoll() {
+    if (!LevelBoxDue(game_) || Timer1_.isActive()) return;
+    Timer1_.start(kLevelPollMs - static_cast<int>(loaded_.elapsed() % kLevelPollMs));
+}
+
+// The gate every input of the main window passes, its buttons' and menus' events
+// in eventFilter and their clicks and choices here: while a box or a window of
+// the game is open, none of it runs. Qt already keeps the window system's mouse
+// and keys from a blocked window; the gate also stops what reaches a control
+// directly, such as an assistive tool's action or a synthetic event.
+bool MainWindow::takesInput() const { return QApplication::activeModalWidget() == nullptr; }
+
+MainWindow::Handler MainWindow::input(Handler handler) {
+    return [this, handler = std::move(handler)] {
+        if (takesInput()) handler();
     };
 }
 
@@ -142,7 +180,7 @@ void MainWindow::ShownFirst::show(const Text& text, const Text& title) {
 }
 
 void MainWindow::onClick(QPushButton* button, Handler handler) {
-    connect(button, &QPushButton::clicked, this, std::move(handler));
+    connect(button, &QPushButton::clicked, this, input(std::move(handler)));
 }
 
 void MainWindow::onPress(QPushButton* button, Handler handler) {
@@ -160,7 +198,7 @@ void MainWindow::onKey(QPushButton* button, Handler handler) {
 void MainWindow::onMenu(const char* action, Handler handler) {
     QAction* item = findChild<QAction*>(QString::fromLatin1(action));
     Q_ASSERT(item);
-    connect(item, &QAction::triggered, this, std::move(handler));
+    connect(item, &QAction::triggered, this, input(std::move(handler)));
 }
 
 void MainWindow::onTick(QTimer& timer, Handler handler) {
@@ -193,6 +231,14 @@ void MainWindow::restAfterBox() {
 // Press and release handlers run for any mouse button, so they are taken from
 // the raw events; QPushButton's own signals only follow the left button.
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (IsInput(event)) {
+        if (!takesInput()) return true;
+        // A menu takes no click once it has closed: the second click of a fast
+        // double click can still reach it, and would choose its item again.
+        if (const auto* menu = qobject_cast<QMenu*>(watched); menu && !menu->isVisible()) {
+            return true;
+        }
+    }
     // A double click whose press a waiting box took presses nothing: the box
     // has taken its release too.
     if (event->type() == QEvent::MouseButtonDblClick &&

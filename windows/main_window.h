@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QPointer>
 #include <QTimer>
@@ -43,6 +44,10 @@ public:
     void render();
     void renderFigure();
 
+    // False while a box or a window of the game is open: then no input of any
+    // kind reaches this window.
+    bool takesInput() const;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -75,7 +80,9 @@ private:
     void wireEvents();
     Handler rule(std::function<void(Game&)> step);
     Handler pose(Handler handler);
+    Handler input(Handler handler);
     void pollSkill();
+    void armLevelPoll();
     void onClick(QPushButton* button, Handler handler);
     void onPress(QPushButton* button, Handler handler);
     void onRelease(QPushButton* button, Handler handler);
@@ -108,8 +115,8 @@ private:
     std::vector<std::pair<QLabel*, Text Display::*>> wordLabels_;
     std::optional<Display> shownDisplay_;  // as of the last render
     ButtonLook shownTrainLook_;
-    QTimer Timer1_;
-    QTimer Timer2_;
+    QTimer Timer1_;  // the level poll; the skill poll follows every rule
+    QElapsedTimer loaded_;
     AfterEvent afterEvent_;  // a poll whose box waits for the event in hand
 
     std::unordered_map<QObject*, ButtonEvents> buttonEvents_;

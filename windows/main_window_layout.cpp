@@ -90,8 +90,6 @@ void MainWindow::buildWindow() {
     // Invisible, but owned and named like the controls.
     Timer1_.setParent(this);
     Timer1_.setObjectName(QStringLiteral("Timer1"));
-    Timer2_.setParent(this);
-    Timer2_.setObjectName(QStringLiteral("Timer2"));
     // Kept inside the window on every desktop, so the client area lies below it.
     menuBar()->setNativeMenuBar(false);
     buildMenus();

@@ -105,5 +105,39 @@ TEST(PollLevels, TicksArrivingWhileItsBoxIsOpenReturnAtOnce) {
     EXPECT_FALSE(game.levelBoxOpen);
 }
 
+// The window arms the level poll only where this holds, so it must hold
+// exactly where a tick would open the box.
+TEST(LevelBoxDue, HoldsWhereATickWouldAnnounce) {
+    struct Case {
+        const char* what;
+        const char* experience;
+        int tier;
+        bool boxOpen;
+        bool due;
+    };
+    const Case cases[] = {
+        {"short of level 2", "199", 0, false, false},
+        {"at level 2", "200", 0, false, true},
+        {"level 2 already granted", "399", 1, false, false},
+        {"at level 3", "400", 1, false, true},
+        {"past level 3 with level 2 not yet granted", "450", 0, false, true},
+        {"the top level granted", "99999", 7, false, false},
+        {"a level box already open", "200", 0, true, false},
+        {"negative experience", "-5", 0, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Game game = StartedGame();
+        game.display.lblExp = c.experience;
+        game.state.levelTier = static_cast<std::int16_t>(c.tier);
+        game.levelBoxOpen = c.boxOpen;
+        EXPECT_EQ(LevelBoxDue(game), c.due);
+        if (c.boxOpen) continue;
+        RecordingBox box;
+        PollLevels(game, box);
+        EXPECT_EQ(box.shown.size(), c.due ? 1u : 0u) << "a tick agrees";
+    }
+}
+
 }  // namespace
 }  // namespace brawlvex

@@ -256,6 +256,28 @@ TEST(HelpMenu, OnlyOneWindowIsEverOpen) {
     }
 }
 
+// The window manager learns each window's least size, its designed client area,
+// and a shrink asked for stops there, so "Back!" stays in sight; the windows
+// still grow.
+TEST(HelpMenu, EachWindowKeepsAtLeastItsDesignedSize) {
+    const std::pair<const char*, QSize> windows[] = {
+        {"mnuHelp2", QSize(436, 303)},  // 6540 x 4545 twips
+        {"mnuAbout", QSize(439, 218)},  // 6585 x 3270 twips
+    };
+    for (const auto& [item, designed] : windows) {
+        SCOPED_TRACE(item);
+        OpenGame game;
+        const QPointer<QDialog> open = Choose(game, item);
+        ASSERT_NE(open, nullptr);
+        EXPECT_EQ(open->windowHandle()->minimumSize(), designed);
+        open->resize(1, 1);
+        EXPECT_EQ(open->size(), designed);
+        open->resize(designed + QSize(100, 50));
+        EXPECT_EQ(open->size(), designed + QSize(100, 50));
+        open->close();
+    }
+}
+
 // Waits until `window` is the active window; says whether it became so.
 bool BecomesActive(QWidget* window) {
     return QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 2000);

@@ -206,11 +206,12 @@ TEST(SkillPoll, ARestartIsFollowedAtOnceByTheSkillLine) {
     EXPECT_EQ(game.child<QLabel>("lblskills")->text(), "Your Skill as of now is 54");
 }
 
-TEST(SkillPoll, ItsTimerKeepsTheSkillLineCurrent) {
+// Only a rule changes the skill, so the line needs no timer to stay current.
+TEST(SkillPoll, TheSkillLineIsCurrentAtOnceAfterEveryRule) {
     OpenGame game;
     game.game().state.skill = 999;
-    auto* line = game.child<QLabel>("lblskills");
-    EXPECT_TRUE(QTest::qWaitFor([line] { return line->text() == "Your Skill as of now is 999"; }, 1000));
+    Child<QAction>(game.window, "mnuEasier")->trigger();  // writes no skill line of its own
+    EXPECT_EQ(game.child<QLabel>("lblskills")->text(), "Your Skill as of now is 999");
 }
 
 TEST(LevelPoll, ATickGrantsTheLevelAfterItsBox) {
@@ -218,6 +219,7 @@ TEST(LevelPoll, ATickGrantsTheLevelAfterItsBox) {
     std::string levelWhileOpen;
     game.box.whileOpen = [&] { levelWhileOpen = game.game().display.lblLevel; };
     game.game().display.lblExp = "200";
+    Child<QAction>(game.window, "mnuEasier")->trigger();  // a rule, after which the poll looks
     auto* level = game.child<QLabel>("lblLevel");
     ASSERT_TRUE(QTest::qWaitFor([level] { return level->text() == "2"; }, 2000));
     EXPECT_EQ(game.box.shown, (std::vector<Shown>{{"You Have Reached Level 2!", "Level Analyzer"}}));
@@ -225,30 +227,47 @@ TEST(LevelPoll, ATickGrantsTheLevelAfterItsBox) {
     EXPECT_EQ(game.child<QLabel>("yHealth")->text(), "600");
 }
 
-TEST(Timers, TheLevelPollTicksEveryHalfSecondAndNeitherSpinsFast) {
+// The level poll ticks on a half-second grid, but only while a tick would
+// grant a level: a level earned shows its box within half a second.
+TEST(Timers, TheLevelPollWaitsAtMostHalfASecondAndOnlyWhileALevelIsDue) {
     OpenGame game;
     auto* timer1 = game.window.findChild<QTimer*>("Timer1");
-    auto* timer2 = game.window.findChild<QTimer*>("Timer2");
     ASSERT_NE(timer1, nullptr);
-    ASSERT_NE(timer2, nullptr);
-    EXPECT_TRUE(timer1->isActive());
-    EXPECT_TRUE(timer2->isActive());
-    EXPECT_EQ(timer1->interval(), 500);
-    EXPECT_GE(timer2->interval(), 100);
+    EXPECT_FALSE(timer1->isActive()) << "nothing is due at the start";
+    Child<QAction>(game.window, "mnuEasier")->trigger();
+    EXPECT_FALSE(timer1->isActive()) << "a rule that earns no level arms nothing";
+
+    game.game().display.lblExp = "450";  // two levels' worth: one a tick
+    Child<QAction>(game.window, "mnuEasier")->trigger();
+    ASSERT_TRUE(timer1->isActive());
+    EXPECT_GT(timer1->remainingTime(), 0);
+    EXPECT_LE(timer1->remainingTime(), 500);
+    auto* level = game.child<QLabel>("lblLevel");
+    ASSERT_TRUE(QTest::qWaitFor([level] { return level->text() == "2"; }, 5000));
+    EXPECT_TRUE(timer1->isActive()) << "the next level is due at the next tick";
+    EXPECT_LE(timer1->remainingTime(), 500);
+    ASSERT_TRUE(QTest::qWaitFor([level] { return level->text() == "3"; }, 5000));
+    EXPECT_FALSE(timer1->isActive()) << "no third level is due";
 }
 
-// Counts every timer event the application delivers.
+// Counts the timer events of one window and everything it owns.
 class TimerEvents : public QObject {
 public:
-    TimerEvents() { qApp->installEventFilter(this); }
+    explicit TimerEvents(const QObject& window) : window_(window) { qApp->installEventFilter(this); }
     ~TimerEvents() override { qApp->removeEventFilter(this); }
     int count = 0;
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Timer) ++count;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Timer) return false;
+        for (const QObject* owner = watched; owner; owner = owner->parent()) {
+            if (owner == &window_) ++count;
+        }
         return false;
     }
+
+private:
+    const QObject& window_;
 };
 
 double CpuSeconds() {
@@ -258,7 +277,7 @@ double CpuSeconds() {
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-TEST(Timers, AnIdleWindowWakesRarelyAndCostsLittle) {
+TEST(Timers, AnIdleWindowNeverWakes) {
     OpenGame game;
     // Idle in a plain event loop; QTest::qWait would wake every few milliseconds.
     const auto idle = [](int ms) {
@@ -267,11 +286,11 @@ TEST(Timers, AnIdleWindowWakesRarelyAndCostsLittle) {
         loop.exec();
     };
     idle(300);  // past the first paint
-    TimerEvents timers;
+    TimerEvents timers(game.window);
     const double cpuBefore = CpuSeconds();
     idle(2000);
     const double cpuPerSecond = (CpuSeconds() - cpuBefore) / 2;
-    EXPECT_LE(timers.count, 2 * 20);
+    EXPECT_EQ(timers.count, 0);
     EXPECT_LE(cpuPerSecond, 0.005);
     std::cout << "idle: " << timers.count / 2.0 << " timer events and " << cpuPerSecond * 1000
               << " ms CPU per second\n";

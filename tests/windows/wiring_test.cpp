@@ -165,6 +165,7 @@ TEST(TakenReleases, LetGoOfTheButtonHeldAndItsPose) {
          [](BoxedGame& g) {
              g.mouse.press(g.child("Command3"));
              g.window.game().display.lblExp = "200";
+        Child<QAction>(g.window, "mnuEasier")->trigger();  // a rule, after which the level poll looks
              ReleasedWhileOpen(g, "Command3");
              EXPECT_TRUE(QTest::qWaitFor([&g] { return Child<QLabel>(g.window, "lblLevel")->text() == "2"; }, 2000));
          },
@@ -233,6 +234,7 @@ TEST(TakenReleases, LeaveAKickStartedByAKey) {
     const auto levelBox = [](BoxedGame& g) {
         const auto closed = ClosedWhenOpen();
         g.window.game().display.lblExp = "200";
+        Child<QAction>(g.window, "mnuEasier")->trigger();  // a rule, after which the level poll looks
         ASSERT_TRUE(WaitForClosed(closed)) << "no level box";
         EXPECT_EQ(Child<QLabel>(g.window, "lblLevel")->text(), "2");
     };
@@ -262,6 +264,7 @@ TEST(TakenReleases, LeaveAKickStartedByAKey) {
              g.mouse.press(g.child("Command1"));
              const auto closed = ClosedWhenOpen([&g] { g.mouse.release(g.child("Command1")); });
              g.window.game().display.lblExp = "200";
+        Child<QAction>(g.window, "mnuEasier")->trigger();  // a rule, after which the level poll looks
              ASSERT_TRUE(WaitForClosed(closed)) << "no level box";
              EXPECT_EQ(Child<QLabel>(g.window, "lblLevel")->text(), "2");
              EXPECT_FALSE(Child<QPushButton>(g.window, "Command1")->isDown());
@@ -438,6 +441,45 @@ TEST(Menus, OpeningAMenuOrTheSeparatorRunsNothing) {
     Child<QAction>(game.window, "S")->trigger();
     EXPECT_EQ(game.game().state, before.state);
     EXPECT_EQ(game.game().display, before.display);
+}
+
+// Clicks a menu's item as the window system hands the clicks over, `times`
+// times, the second press 1 ms after the first release: a fast player's double
+// click reaches the menu again before it has gone from the screen.
+void ClickItemFast(QMenu* menu, QAction* item, int times) {
+    menu->popup(QPoint(40, 40));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    const QPoint at = menu->actionGeometry(item).center();
+    QWindow* window = menu->windowHandle();
+    for (int i = 0; i < times; ++i) {
+        QTest::lastMouseTimestamp += 1;
+        qt_handleMouseEvent(window, at, menu->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                            QEvent::MouseButtonPress, Qt::NoModifier, QTest::lastMouseTimestamp);
+        QTest::lastMouseTimestamp += 1;
+        qt_handleMouseEvent(window, at, menu->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                            QEvent::MouseButtonRelease, Qt::NoModifier, QTest::lastMouseTimestamp);
+        QCoreApplication::processEvents();
+    }
+}
+
+TEST(Menus, AChoiceRunsOnceHoweverFastTheSecondClickFollows) {
+    struct Case {
+        const char* menu;
+        const char* item;
+        const char* label;
+        const char* once;  // the label after one choice
+    };
+    const Case cases[] = {
+        {"mnuItems", "mnuPotion", "lblpot", "1"},
+        {"mnuEnemy", "mnuharder", "eHealth", "1000"},
+        {"mnuFile", "mnuContinue", "battle", "You have 4 continues left."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        OpenGame game;
+        ClickItemFast(Child<QMenu>(game.window, c.menu), Child<QAction>(game.window, c.item), 2);
+        EXPECT_EQ(Text(game, c.label).toStdString(), c.once);
+    }
 }
 
 TEST(Menus, AltNThenSThenRChoosesTheDragon) {

@@ -1,0 +1,173 @@
+// While a box or a window of the game is open, no input of any kind reaches the
+// main window: not the window system's mouse and keys, which Qt blocks, nor
+// what reaches a control directly, as an assistive tool's action does.
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QAction>
+#include <QDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "figure_widget.h"
+#include "window_support.h"
+
+namespace brawlvex::testing {
+namespace {
+
+// Every window of the game that is on the screen.
+int WindowsShown() {
+    int shown = 0;
+    for (const QWidget* window : QApplication::topLevelWidgets()) shown += window->isVisible();
+    return shown;
+}
+
+void ClickAt(MainWindow& window, const char* button) {
+    QWidget* target = Child(window, button);
+    const QPoint at = target->mapTo(&window, target->rect().center());
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, at);
+}
+
+// An assistive tool's press, as the accessibility bus hands it over. Whether
+// the button refused or took it, it is let go before this returns.
+void AccessiblePress(MainWindow& window, const char* button) {
+    auto* target = Child<QPushButton>(window, button);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(target);
+    ASSERT_NE(accessible, nullptr);
+    QAccessibleActionInterface* actions = accessible->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    if (actions->actionNames().contains(QAccessibleActionInterface::pressAction())) {
+        actions->doAction(QAccessibleActionInterface::pressAction());
+    }
+    EXPECT_TRUE(QTest::qWaitFor([target] { return !target->isDown(); }));
+}
+
+struct InputPath {
+    const char* what;
+    std::function<void(MainWindow&)> send;
+};
+
+const InputPath kInputPaths[] = {
+    {"a mouse click on Attack!", [](MainWindow& w) { ClickAt(w, "Command3"); }},
+    {"a mouse click on Click to Train", [](MainWindow& w) { ClickAt(w, "Command1"); }},
+    {"Space on the main window", [](MainWindow& w) { QTest::keyClick(w.windowHandle(), Qt::Key_Space); }},
+    {"Alt+I, P on the main window",
+     [](MainWindow& w) {
+         QTest::keyClick(w.windowHandle(), Qt::Key_I, Qt::AltModifier);
+         QTest::keyClick(w.windowHandle(), Qt::Key_P);
+     }},
+    {"a press and release handed to Superkick itself",
+     [](MainWindow& w) {
+         Press(Child(w, "supkick"));
+         Release(Child(w, "supkick"));
+     }},
+    {"a key handed to Attack! itself",
+     [](MainWindow& w) {
+         SendKey(Child(w, "Command3"), QEvent::KeyPress, Qt::Key_Space);
+         SendKey(Child(w, "Command3"), QEvent::KeyRelease, Qt::Key_Space);
+     }},
+    {"Items > Potion chosen", [](MainWindow& w) { Child<QAction>(w, "mnuPotion")->trigger(); }},
+    {"File > Restart chosen", [](MainWindow& w) { Child<QAction>(w, "mnuPlay")->trigger(); }},
+    {"Help > Help chosen", [](MainWindow& w) { Child<QAction>(w, "mnuHelp2")->trigger(); }},
+    {"Help > About chosen", [](MainWindow& w) { Child<QAction>(w, "mnuAbout")->trigger(); }},
+    {"an assistive tool's press on Attack!", [](MainWindow& w) { AccessiblePress(w, "Command3"); }},
+    {"an assistive tool's press on Click to Train", [](MainWindow& w) { AccessiblePress(w, "Command1"); }},
+};
+
+// Sends every input path to the blocked window and checks that nothing of the
+// game moved and no other window opened.
+void ExpectEveryInputRefused(MainWindow& window) {
+    for (const InputPath& path : kInputPaths) {
+        SCOPED_TRACE(path.what);
+        const Game before = window.game();
+        const Figure figure = Child<FigureWidget>(window, "figure")->figure();
+        const QString counter = Child<QLabel>(window, "Label1")->text();
+        const int shown = WindowsShown();
+        path.send(window);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(window.game().state, before.state);
+        EXPECT_EQ(window.game().display, before.display);
+        EXPECT_EQ(Child<FigureWidget>(window, "figure")->figure(), figure);
+        EXPECT_EQ(Child<QLabel>(window, "Label1")->text(), counter);
+        EXPECT_EQ(WindowsShown(), shown);
+    }
+}
+
+enum class Blocker { LevelBox, SkillBox, Help, About };
+
+struct BlockerCase {
+    const char* what;
+    Blocker blocker;
+};
+
+// The window opens with the game's real boxes, as the player sees them.
+TEST(InputGate, NoInputPathReachesTheBlockedMainWindow) {
+    const BlockerCase cases[] = {
+        {"the level box", Blocker::LevelBox},
+        {"the skill box", Blocker::SkillBox},
+        {"Help", Blocker::Help},
+        {"About", Blocker::About},
+    };
+    for (const BlockerCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        MainWindow window("Hero");
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        bool checked = false;
+        const auto checkAndClose = [&](QWidget* open) {
+            ExpectEveryInputRefused(window);
+            checked = true;
+            if (auto* box = qobject_cast<QMessageBox*>(open)) {
+                box->button(QMessageBox::Ok)->click();
+            } else {
+                open->close();
+            }
+        };
+        switch (c.blocker) {
+        case Blocker::LevelBox:
+            WhenModalOpens(checkAndClose);
+            window.game().display.lblExp = "200";
+            Child<QAction>(window, "mnuEasier")->trigger();  // any rule arms the poll
+            break;
+        case Blocker::SkillBox:
+            WhenModalOpens(checkAndClose);
+            window.game().state.trainTicks = 49 * 3;
+            Child<QPushButton>(window, "Command1")->click();
+            break;
+        case Blocker::Help:
+        case Blocker::About:
+            Child<QAction>(window, c.blocker == Blocker::Help ? "mnuHelp2" : "mnuAbout")->trigger();
+            ASSERT_NE(QApplication::activeModalWidget(), nullptr);
+            checkAndClose(QApplication::activeModalWidget());
+            break;
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return checked; })) << "no box opened";
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }));
+        FlushDeletes();
+
+        // Closed, the window takes input again.
+        const std::string potions = window.game().display.lblpot;
+        Child<QAction>(window, "mnuPotion")->trigger();
+        EXPECT_EQ(window.game().display.lblpot, potions == "2" ? "1" : "0");
+        AccessiblePress(window, "Command3");
+        EXPECT_NE(Child<QLabel>(window, "battle")->text(), "Battle Log");
+    }
+}
+
+// An assistive tool learns that a blocked button takes no press, rather than
+// being told that its press was done.
+TEST(InputGate, ABlockedButtonOffersAnAssistiveToolNoPress) {
+    OpenGame game;
+    auto* attack = game.child<QPushButton>("Command3");
+    const auto offered = [attack] {
+        return QAccessible::queryAccessibleInterface(attack)->actionInterface()->actionNames();
+    };
+    EXPECT_TRUE(offered().contains(QAccessibleActionInterface::pressAction()));
+    Child<QAction>(game.window, "mnuAbout")->trigger();
+    EXPECT_FALSE(offered().contains(QAccessibleActionInterface::pressAction()));
+    QApplication::activeModalWidget()->close();
+    EXPECT_TRUE(offered().contains(QAccessibleActionInterface::pressAction()));
+}
+
+}  // namespace
+}  // namespace brawlvex::testing

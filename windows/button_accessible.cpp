@@ -1,0 +1,70 @@
+#include "button_accessible.h"
+
+#include <QAccessibleWidget>
+#include <QPushButton>
+
+#include "main_window.h"
+
+namespace brawlvex {
+
+namespace {
+
+// Qt's own accessible push button offers its press at all times and answers
+// every press as done, even on a window that a modal window blocks; it is
+// private to Qt, so this one is made from the public accessible widget.
+class GameButtonAccessible : public QAccessibleWidget {
+public:
+    GameButtonAccessible(QPushButton* button, const MainWindow& window)
+        : QAccessibleWidget(button, QAccessible::Button), window_(window) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+            return button()->text();  // the game's captions carry no access key
+        }
+        return QAccessibleWidget::text(kind);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.pressed = button()->isDown();
+        return state;
+    }
+
+    QStringList actionNames() const override {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (offersPress()) names.prepend(pressAction());
+        return names;
+    }
+
+    void doAction(const QString& name) override {
+        if (name != pressAction()) {
+            QAccessibleWidget::doAction(name);
+        } else if (offersPress()) {
+            button()->animateClick();
+        }
+    }
+
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    QPushButton* button() const { return static_cast<QPushButton*>(widget()); }
+    bool offersPress() const { return button()->isEnabled() && window_.takesInput(); }
+
+    const MainWindow& window_;
+};
+
+QAccessibleInterface* GameButtons(const QString& key, QObject* object) {
+    auto* button = qobject_cast<QPushButton*>(object);
+    if (key != QLatin1String("QPushButton") || !button) return nullptr;
+    const auto* window = qobject_cast<const MainWindow*>(button->window());
+    return window ? new GameButtonAccessible(button, *window) : nullptr;
+}
+
+}  // namespace
+
+void InstallButtonAccessibility() {
+    static const bool installed = (QAccessible::installFactory(&GameButtons), true);
+    (void)installed;
+}
+
+}  // namespace brawlvex
