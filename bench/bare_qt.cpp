@@ -3,7 +3,7 @@
 //
 //   bare_qt click     a button that changes its size, caption and font on each
 //                     click, and a label counting the clicks
-//   bare_qt idle      a window with two 500 ms timers that do nothing
+//   bare_qt idle      a window with no timer at all
 //   bare_qt startup   a window with a text box and a button
 //   bare_qt memory    a window with 40 labels, 5 buttons and a menu bar
 //
@@ -14,7 +14,6 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QTimer>
 #include <cstring>
 
 namespace {
@@ -41,14 +40,6 @@ void Click(QWidget& client) {
         count->setText(QString::number(clicks));
         count->adjustSize();
     });
-}
-
-void Idle(QWidget& client) {
-    for (int i = 0; i < 2; ++i) {
-        auto* timer = new QTimer(&client);
-        QObject::connect(timer, &QTimer::timeout, [] {});
-        timer->start(500);
-    }
 }
 
 void Startup(QWidget& client) {
@@ -82,7 +73,7 @@ int main(int argc, char* argv[]) {
     if (std::strcmp(mode, "click") == 0) {
         Click(*client);
     } else if (std::strcmp(mode, "idle") == 0) {
-        Idle(*client);
+        // Nothing: an idle window does no work of its own.
     } else if (std::strcmp(mode, "startup") == 0) {
         Startup(*client);
     } else if (std::strcmp(mode, "memory") == 0) {

@@ -5,15 +5,16 @@
 #
 #   CPU per training click    the game's Command1 against a button that changes
 #                             its size, caption and font and a label that counts
-#   CPU per idle second       the main window open against a window with two
-#                             500 ms timers, both watched over the same seconds
+#   CPU and wake-ups per      the main window open against a window with no
+#   idle second               timer at all, both watched over the same seconds
 #   start-up                  from the process's start to its first window shown:
 #                             the start-up window against a text box and a button
 #   resident memory           the main window open against 40 labels, 5 buttons
 #                             and a menu bar
 #
-# Prints each figure with its ratio and target (per click and idle at most 1.3
-# times the bare program, start-up and memory at most 1.1 times), then the
+# Prints each figure with its ratio and target (per click at most 1.3 times the
+# bare program, idle CPU, start-up and memory at most 1.1 times, and no more
+# idle wake-ups than the bare window), then the
 # game's memory in long play against itself (bench/long_play.sh: after 20,000
 # seeded monkey events at most 1.01 times what it was after 1,000); exits 1
 # when a target is missed. Not part of the test suite: machines differ.
@@ -98,6 +99,12 @@ cpu_ns() {
 }
 
 rss_kb() { awk '/^VmRSS/ { print $2 }' "/proc/$1/status"; }
+
+# Context switches of all of a process's threads so far: each is a wake-up.
+switches() {
+    cat /proc/"$1"/task/*/status 2>/dev/null |
+        awk '/^(non)?voluntary_ctxt_switches/ { n += $2 } END { print n + 0 }'
+}
 
 # The game with a name entered, its main window open; sets GAME_PID.
 start_game() {
@@ -191,9 +198,12 @@ start_bare idle
 xdotool mousemove 1000 750
 sleep 2
 game_before=$(cpu_ns "$GAME_PID") bare_before=$(cpu_ns "$BARE_PID")
+game_switches=$(switches "$GAME_PID") bare_switches=$(switches "$BARE_PID")
 sleep "$idle_s"
 game_idle=$((($(cpu_ns "$GAME_PID") - game_before) / idle_s))
 bare_idle=$((($(cpu_ns "$BARE_PID") - bare_before) / idle_s))
+game_wakeups=$(($(switches "$GAME_PID") - game_switches))
+bare_wakeups=$(($(switches "$BARE_PID") - bare_switches))
 stop "$BARE_PID"
 
 start_bare memory
@@ -201,19 +211,21 @@ game_rss=$(rss_kb "$GAME_PID") bare_rss=$(rss_kb "$BARE_PID")
 kill -0 "$GAME_PID" || { echo "the game ended during the run" >&2; exit 1; }
 
 awk -v gc="$game_click" -v bc="$bare_click" -v gi="$game_idle" -v bi="$bare_idle" \
+    -v gw="$game_wakeups" -v bw="$bare_wakeups" \
     -v gs="$game_startup" -v bs="$bare_startup" -v gm="$game_rss" -v bm="$bare_rss" \
     -v rounds="$rounds" -v clicks="$clicks_per_round" -v idle="$idle_s" -v runs="$startup_runs" 'BEGIN {
     printf "%-34s %10s %10s %7s %8s\n", "", "brawlvex", "bare Qt", "ratio", "target"
     missed = 0
     row("CPU ms per training click", gc / 1e6, bc / 1e6, 1.3, "%10.3f")
-    row("CPU ms per idle second", gi / 1e6, bi / 1e6, 1.3, "%10.3f")
+    row("CPU ms per idle second", gi / 1e6, bi / 1e6, 1.1, "%10.3f")
+    row("wake-ups per idle second", gw / idle, bw / idle, 1, "%10.1f")
     row("ms to the first window shown", gs, bs, 1.1, "%10.1f")
     row("resident memory, MB", gm / 1024, bm / 1024, 1.1, "%10.1f")
     printf "(the median of %d rounds of %d clicks %d ms apart; idle over %d s; start-up the median of %d runs)\n", rounds, clicks, 20, idle, runs
     exit missed
 }
 function row(what, g, b, target, f,    r) {
-    r = b > 0 ? g / b : 0
+    r = b > 0 ? g / b : (g > 0 ? 1e9 : 1)  # two that cost nothing are alike
     printf "%-34s " f " " f " %7.2f %6.1fx  %s\n", what, g, b, r, target, (r <= target ? "ok" : "MISSED")
     if (r > target) missed = 1
 }' && missed=0 || missed=1

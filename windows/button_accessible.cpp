@@ -30,17 +30,19 @@ public:
         return state;
     }
 
+    // Nothing at all while the window is blocked, the focus included: an
+    // assistive tool that runs the first action finds none to run.
     QStringList actionNames() const override {
-        QStringList names = QAccessibleWidget::actionNames();
-        if (offersPress()) names.prepend(pressAction());
-        return names;
+        if (!button()->isEnabled() || !window_.takesInput()) return {};
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
     }
 
     void doAction(const QString& name) override {
-        if (name != pressAction()) {
-            QAccessibleWidget::doAction(name);
-        } else if (offersPress()) {
+        if (!actionNames().contains(name)) return;
+        if (name == pressAction()) {
             button()->animateClick();
+        } else {
+            QAccessibleWidget::doAction(name);
         }
     }
 
@@ -48,7 +50,6 @@ public:
 
 private:
     QPushButton* button() const { return static_cast<QPushButton*>(widget()); }
-    bool offersPress() const { return button()->isEnabled() && window_.takesInput(); }
 
     const MainWindow& window_;
 };

@@ -154,19 +154,26 @@ TEST(InputGate, NoInputPathReachesTheBlockedMainWindow) {
     }
 }
 
-// An assistive tool learns that a blocked button takes no press, rather than
-// being told that its press was done.
-TEST(InputGate, ABlockedButtonOffersAnAssistiveToolNoPress) {
+// An assistive tool learns that a blocked button takes nothing, rather than
+// being told that its press was done; the first action, which tools run, is
+// the press whenever the window takes input.
+TEST(InputGate, ABlockedButtonOffersAnAssistiveToolNoAction) {
     OpenGame game;
-    auto* attack = game.child<QPushButton>("Command3");
-    const auto offered = [attack] {
-        return QAccessible::queryAccessibleInterface(attack)->actionInterface()->actionNames();
+    const auto offered = [&game] {
+        QStringList names;
+        for (const char* button : {"Command1", "Command3", "supkick", "highpun", "sac"}) {
+            const QStringList actions = QAccessible::queryAccessibleInterface(game.child(button))
+                                            ->actionInterface()
+                                            ->actionNames();
+            names << QString::fromLatin1(button) + QLatin1Char(':') + actions.value(0);
+        }
+        return names.join(QLatin1Char(' ')).toStdString();
     };
-    EXPECT_TRUE(offered().contains(QAccessibleActionInterface::pressAction()));
+    EXPECT_EQ(offered(), "Command1:Press Command3:Press supkick:Press highpun:Press sac:Press");
     Child<QAction>(game.window, "mnuAbout")->trigger();
-    EXPECT_FALSE(offered().contains(QAccessibleActionInterface::pressAction()));
+    EXPECT_EQ(offered(), "Command1: Command3: supkick: highpun: sac:");
     QApplication::activeModalWidget()->close();
-    EXPECT_TRUE(offered().contains(QAccessibleActionInterface::pressAction()));
+    EXPECT_EQ(offered(), "Command1:Press Command3:Press supkick:Press highpun:Press sac:Press");
 }
 
 }  // namespace

@@ -165,6 +165,9 @@ class Monkey:
         self.exit_item = find(self.main, role="menu item", name="Exit")
         self.buttons = [find(self.main, role="push button", name=caption) for caption in
                         ("Click to Train", "Attack!", "Superkick", "High Punch", "Sacrifice")]
+        # Items whose choice on a blocked window would show in a number label.
+        self.blocked_items = {name: find(self.main, role="menu item", name=name)
+                              for name in ("Potion", "Super Potion", "Continue", "Restart")}
         # The Help menu's items (the menu bar's "Help" comes first).
         self.help_items = {name: [node for node in descendants(self.main) if
                                   node.getRoleName() == "menu item" and node.name == name][-1]
@@ -262,9 +265,14 @@ class Monkey:
 
     def random_event(self):
         rng = self.rng
-        kind = rng.choices(["click", "key", "alt", "menu", "desktop"], weights=[55, 25, 10, 10, 12])[0]
+        kind = rng.choices(["click", "key", "alt", "menu", "desktop", "play", "blocked action"],
+                           weights=[55, 25, 10, 10, 12, 25, 4])[0]
         if kind == "desktop":
             return self.desktop_event()
+        if kind == "play":
+            return self.play()
+        if kind == "blocked action":
+            return self.act_on_blocked()
         if kind == "click":
             shown = self.windows()
             if not shown:
@@ -295,16 +303,77 @@ class Monkey:
             letter = rng.choice(ALT_LETTERS)
             self.screen.key(letter, alt=True)
             return f"key Alt+{letter}"
-        choice = rng.choices(list(MENU_CHOICES), weights=list(MENU_CHOICES.values()))[0]
-        if choice == ("f", "r"):
+        return self.choose(rng.choices(list(MENU_CHOICES), weights=list(MENU_CHOICES.values()))[0])
+
+    # --- play that goes somewhere ----------------------------------------------------
+
+    def play(self):
+        """Play as a player who wants to get on: after a loss a Continue or a
+        Restart, low on health a potion, after a kill the Lion again, against a
+        stronger enemy the Lion or Easier Enemies, and otherwise a burst of clicks on
+        Attack! or Click to Train. Random events alone seldom kill an enemy or
+        reach the 50th training click, so without this a run hardly ever brings
+        a level box or a Skill Improvement box."""
+        if self.blocked():
+            return "no play: a box is open"
+        if not any(client.title == MAIN and client.shown for client in self.clients()):
+            return self.restore()
+        reading = {name: whole_number(self.labels[name].name)
+                   for name in ("yHealth", "eHealth", "lblpot", "lblspot")}
+        you, enemy = reading["yHealth"], reading["eHealth"]
+        if you is not None and you <= 0:
+            return self.choose(("f", "c") if self.rng.random() < 0.9 else ("f", "r"))
+        if you is not None and you < 250 and (reading["lblpot"] or reading["lblspot"]):
+            return self.choose(("i", "p") if reading["lblpot"] else ("i", "s"))
+        if enemy is not None and enemy <= 0:
+            return self.choose(("n", "s", "l"))
+        if enemy is not None and enemy > 600:  # not a Lion at the lowest difficulty
+            return self.choose(("n", "e") if self.rng.random() < 0.5 else ("n", "s", "l"))
+        training = self.rng.random() < 0.5
+        button = self.buttons[0 if training else 1]
+        # Short enough that the next look at the labels comes before a loss.
+        clicks = self.rng.randint(5, 15) if button.name == "Attack!" else self.rng.randint(10, 40)
+        self.screen.key("Escape")  # out of any open menu, so the clicks reach the button
+        # Near the top-left corner, which stays put: the training button
+        # shrinks and grows from it click by click.
+        x, y, _, _ = self.extents(button)
+        for _ in range(clicks):
+            self.screen.click(x + 30, y + 20)
+        return f"play: {clicks} clicks on {button.name!r}"
+
+    def choose(self, letters):
+        if letters == ("f", "r"):
             self.opened["Restart"] += 1
         # Out of any open menu first, so the letters reach the menu just opened.
         self.screen.key("Escape")
         self.screen.key("Escape")
-        self.screen.key(choice[0], alt=True)
-        for letter in choice[1:]:
+        self.screen.key(letters[0], alt=True)
+        for letter in letters[1:]:
             self.screen.key(letter)
-        return "menu Alt+" + " ".join(choice)
+        return "menu Alt+" + " ".join(letters)
+
+    def act_on_blocked(self):
+        """An assistive tool's action on a control of the blocked main window: a
+        button must offer none, and a menu item's choice must change nothing."""
+        if not self.blocked():
+            return "no action on a blocked control: nothing blocks the main window"
+        target = self.rng.choice(self.buttons + list(self.blocked_items.values()))
+        before = {name: label.name for name, label in self.labels.items()}
+        action = target.queryAction()
+        names = [action.getName(i) for i in range(action.nActions)]
+        if target.getRoleName() == "push button":
+            if names:
+                raise Failure(f"the blocked button {target.name!r} offers {names}")
+            return f"no action offered by the blocked {target.name!r}"
+        action.doAction(0)
+        # The game answers over the bus in order: once these readings come, the
+        # choice has been handled.
+        after = {name: label.name for name, label in self.labels.items()}
+        if self.blocked() and after != before:
+            changed = {name: (before[name], after[name]) for name in after if after[name] != before[name]}
+            raise Failure(f"choosing {target.name!r} on the blocked main window changed {changed}")
+        self.opened["blocked choice"] += 1
+        return f"assistive choice of {target.name!r} on the blocked main window"
 
     # --- what a window manager and a desktop do ------------------------------------
 
@@ -482,7 +551,7 @@ class Monkey:
         highest = ", ".join(f"{name} {value}" for name, value in sorted(self.highest.items()))
         made = ", ".join(f"{what} {count}" for what, count in sorted(self.opened.items()))
         return (f"checks that found each window open: {windows}\nhighest readings: {highest}\n"
-                f"boxes opened and Restarts chosen: {made}")
+                f"boxes opened, Restarts chosen and assistive choices refused: {made}")
 
     def run(self, events):
         self.check()
@@ -543,6 +612,8 @@ def main():
     seconds = time.monotonic() - started
     print(monkey.summary())
     print(f"monkey: {EVENTS} events and File > Exit in {seconds:.1f} s, seed {SEED}: "
+          f"{monkey.opened['Level Analyzer']} level boxes, "
+          f"{monkey.opened['Skill Improvement']} Skill Improvement boxes; "
           "the game stayed alive and as designed, and ended with status 0")
     return 0
 
