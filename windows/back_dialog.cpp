@@ -57,15 +57,11 @@ void BackDialog::changeEvent(QEvent* event) {
     }
 }
 
-// The owner shown or activated again, from a taskbar or a window list: this
-// window comes back with it, in front of it and with the focus. Each of these
-// events is watched, as a window manager may restore the owner before it tells
-// of this window's own state.
+// The owner shown again, from a taskbar or a window list: this window comes
+// back with it, in front of it and with the focus.
 bool BackDialog::eventFilter(QObject* watched, QEvent* event) {
-    const QEvent::Type type = event->type();
-    const bool ownerBack = type == QEvent::WindowStateChange || type == QEvent::WindowActivate ||
-                           type == QEvent::Show;
-    if (watched == owner_ && ownerBack && !owner_->isMinimized() && isMinimized()) {
+    if (watched == owner_ && event->type() == QEvent::WindowStateChange && !owner_->isMinimized() &&
+        isMinimized()) {
         setWindowState(windowState() & ~Qt::WindowMinimized);
         raise();
         activateWindow();

@@ -170,31 +170,45 @@ TEST_F(UnderAWindowManager, AClickOnTheBlockedMainWindowLeavesTheWindowThatBlock
     }
 }
 
+// However the two windows are minimised and brought back, from a window list
+// or a taskbar, the main window is never shown without the window that blocks
+// it in front of it, with the focus.
 TEST_F(UnderAWindowManager, MinimisingHelpOrAboutNeverLeavesTheMainWindowShownAlone) {
+    struct Path {
+        const char* what;
+        bool minimiseTheOpenWindow;  // else the main window
+        bool activateTheOpenWindow;  // else the main window
+    };
+    const Path paths[] = {
+        {"the window minimised, the main window activated", true, false},
+        {"the window minimised, the window activated", true, true},
+        {"the main window minimised, the main window activated", false, false},
+        {"the main window minimised, the window activated", false, true},
+    };
     const std::pair<const char*, const char*> windows[] = {{"h", "^Help$"}, {"a", "^About$"}};
     for (const auto& [key, title] : windows) {
-        SCOPED_TRACE(title);
-        const auto main = enterGame();
-        ASSERT_TRUE(main) << "no main window; logs in " << BRAWLVEX_E2E_OUTPUT_DIR;
-        const auto open = openFromHelpMenu(key, title);
-        ASSERT_TRUE(open) << "it did not open";
-        ASSERT_TRUE(waitFor([&] { return inFrontAndFocused(*open) == true; }, 10s)) << described(*main, *open);
+        for (const Path& path : paths) {
+            SCOPED_TRACE(std::string(title) + ", " + path.what);
+            const auto main = enterGame();
+            ASSERT_TRUE(main) << "no main window; logs in " << BRAWLVEX_E2E_OUTPUT_DIR;
+            const auto open = openFromHelpMenu(key, title);
+            ASSERT_TRUE(open) << "it did not open";
+            ASSERT_TRUE(waitFor([&] { return inFrontAndFocused(*open) == true; }, 10s)) << described(*main, *open);
 
-        ASSERT_TRUE(input({"windowminimize", open->id}));
-        ASSERT_TRUE(waitFor([&] { return minimised(*open); }, 10s)) << described(*main, *open);
-        EXPECT_TRUE(waitFor([&] { return minimised(*main); }, 10s))
-            << "the main window is shown alone: " << described(*main, *open);
+            ASSERT_TRUE(input({"windowminimize", path.minimiseTheOpenWindow ? open->id : main->id}));
+            ASSERT_TRUE(waitFor([&] { return minimised(*open); }, 10s)) << described(*main, *open);
+            EXPECT_TRUE(waitFor([&] { return minimised(*main); }, 10s))
+                << "the main window is shown alone: " << described(*main, *open);
 
-        // From a window list or a taskbar: the main window comes back with the
-        // window that blocks it, which has the focus.
-        ASSERT_TRUE(input({"windowactivate", main->id}));
-        EXPECT_TRUE(waitFor([&] { return !minimised(*main) && inFrontAndFocused(*open) == true; }, 10s))
-            << described(*main, *open);
+            ASSERT_TRUE(input({"windowactivate", path.activateTheOpenWindow ? open->id : main->id}));
+            EXPECT_TRUE(waitFor([&] { return !minimised(*main) && inFrontAndFocused(*open) == true; }, 10s))
+                << described(*main, *open);
 
-        ASSERT_TRUE(input({"key", "space"}));
-        EXPECT_TRUE(waitFor([&] { return shownWindows("--name", title).empty() && active() == Id(*main); }, 10s))
-            << described(*main, *open);
-        game_.reset();
+            ASSERT_TRUE(input({"key", "space"}));
+            EXPECT_TRUE(waitFor([&] { return shownWindows("--name", title).empty() && active() == Id(*main); }, 10s))
+                << described(*main, *open);
+            game_.reset();
+        }
     }
 }
 
