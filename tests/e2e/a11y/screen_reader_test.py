@@ -110,6 +110,47 @@ class ScreenReader(unittest.TestCase):
                 self.assertTrue(press(find(main, role="menu item", name="Restart")))
                 self.assertTrue(wait_until(lambda: counter.name == "Counter"))
 
+    def test_a_blocked_main_window_refuses_what_an_assistive_tool_does(self):
+        """Over the bus as well, nothing reaches the main window while the
+        Skill Improvement box or Help is open: its buttons offer no action, and
+        a menu item's choice changes nothing and opens nothing."""
+        main = self.enter_game()
+        counter = find(main, role="label", name="Counter")
+        potions = [node for node in descendants(main) if node.getRoleName() == "label" and node.name == "2"]
+        train = find(main, role="push button", name="Click to Train")
+        attack = find(main, role="push button", name="Attack!")
+        help_item = [node for node in descendants(main)
+                     if node.getRoleName() == "menu item" and node.name == "Help"][-1]
+        for count in range(1, 51):
+            self.assertTrue(press(train))
+            # One click at a time, each once the game has counted the one before.
+            self.assertTrue(wait_until(lambda: counter.name == str(count)), repr(counter.name))
+        self.assertTrue(wait_until(lambda: "Skill Improvement" in [w.name for w in self.game.windows()]),
+                        f"no Skill Improvement box at {counter.name}")
+
+        for blocker in ("Skill Improvement", "Help"):
+            with self.subTest(blocker):
+                if blocker == "Help":
+                    self.assertTrue(press(help_item))
+                    self.assertTrue(wait_until(lambda: "Help" in [w.name for w in self.game.windows()]))
+                for button in (train, attack):
+                    self.assertEqual(button.queryAction().nActions, 0,
+                                     f"the blocked {button.name!r} offers an action")
+                press(find(main, role="menu item", name="Potion"))
+                press(help_item if blocker != "Help" else find(main, role="menu item", name="About"))
+                # The bus answers in order: these readings come after both choices.
+                self.assertEqual(counter.name, "50")
+                self.assertEqual([label.name for label in potions], ["2"] * len(potions))
+                self.assertEqual(sorted(w.name for w in self.game.windows()), sorted(["Brawlvex", blocker]))
+                window = self.game.window(blocker)
+                self.assertTrue(press(find(window, role="push button")))
+                self.assertTrue(wait_until(lambda: [w.name for w in self.game.windows()] == ["Brawlvex"]))
+
+        self.assertGreater(attack.queryAction().nActions, 0, "no action once the boxes have closed")
+        self.assertTrue(press(find(main, role="menu item", name="Potion")))
+        self.assertTrue(wait_until(lambda: "1" in [label.name for label in potions]),
+                        "the main window takes a choice again")
+
 
 if __name__ == "__main__":
     unittest.main(argv=sys.argv[:1], verbosity=2)
