@@ -9,6 +9,7 @@ packages=(
     qt6-base-dev
     qt6-tools-dev         # Qt6LinguistTools for CMake: lupdate and lrelease make the game's catalogues
     qt6-l10n-tools        # lupdate and lrelease themselves
+    libsdl2-dev           # gamepads, through SDL's game-controller API (BRAWLVEX_GAMEPAD)
     fonts-liberation
     dpkg-dev              # dpkg-shlibdeps, for the package's library dependencies
     file                  # CPack's package step reads the binaries' kind with it

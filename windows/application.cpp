@@ -5,6 +5,10 @@
 #include <QPalette>
 
 #include "button_style.h"
+#ifdef BRAWLVEX_GAMEPAD
+#include "gamepad.h"
+#include "pad_input.h"
+#endif
 
 namespace brawlvex {
 
@@ -38,6 +42,14 @@ void ConfigureApplication(QApplication& app) {
     // The start-up window is discarded before the main window first shows, which
     // must not read as the last window closing.
     app.setQuitOnLastWindowClosed(false);
+}
+
+void StartGamepads([[maybe_unused]] QApplication& app) {
+#ifdef BRAWLVEX_GAMEPAD
+    // Both live as long as the application, which ends SDL as it goes.
+    auto* gamepad = new Gamepad(&app);
+    new PadInput(*gamepad, &app);
+#endif
 }
 
 QIcon GameIcon() {

@@ -32,6 +32,7 @@ int main(int argc, char* argv[]) {
     noDisplay.reset();
     brawlvex::InstallTranslations(app);
     brawlvex::ConfigureApplication(app);
+    brawlvex::StartGamepads(app);
     // Discards itself when the game starts.
     auto* startup = new brawlvex::StartupWindow;
     startup->show();

@@ -40,7 +40,14 @@ description=$(field Description)
 # Depends: the font by name, and the libraries the program links, as worked
 # out from the binary.
 depends=$(field Depends | tr ',' '\n' | sed 's/^ *//; s/ .*//')
-for package in fonts-liberation libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6; do
+expected_depends=(fonts-liberation libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6)
+# SDL for the gamepads, where the build has them.
+if grep -qx 'BRAWLVEX_GAMEPAD:BOOL=OFF' "$build/CMakeCache.txt"; then
+    ! grep -qx libsdl2-2.0-0 <<<"$depends" || fail "Depends: has libsdl2-2.0-0 in a build without gamepads"
+else
+    expected_depends+=(libsdl2-2.0-0)
+fi
+for package in "${expected_depends[@]}"; do
     grep -qx "$package" <<<"$depends" || fail "Depends: lacks $package (it is '$(field Depends)')"
 done
 
