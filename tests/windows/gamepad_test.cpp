@@ -391,7 +391,18 @@ struct ModalCase {
 
 TEST(GamepadBoxes, SouthClosesAMessageBoxHelpAndAbout) {
     const ModalCase cases[] = {
-        {"the level box", [](BoxedPadGame& g) { g.window.game().display.lblExp = "200"; }, "OK"},
+        {"the level box",
+         [](BoxedPadGame& g) {
+             g.window.game().display.lblExp = "200";
+             Child<QAction>(g.window, "mnuEasier")->trigger();  // a rule, after which the level poll looks
+         },
+         "OK"},
+        {"the skill box",
+         [](BoxedPadGame& g) {
+             g.window.game().state.trainTicks = 49 * 3;
+             Child<QPushButton>(g.window, "Command1")->click();
+         },
+         "OK"},
         {"Help", [](BoxedPadGame& g) { Child<QAction>(g.window, "mnuHelp2")->trigger(); }, "Back!"},
         {"About", [](BoxedPadGame& g) { Child<QAction>(g.window, "mnuAbout")->trigger(); }, "Back!"},
     };
@@ -399,16 +410,19 @@ TEST(GamepadBoxes, SouthClosesAMessageBoxHelpAndAbout) {
         SCOPED_TRACE(c.what);
         BoxedPadGame play;
         VirtualPad pad(play.gamepad);
-        bool seen = false, closedBySouth = false;
-        QString pressedText, eHealthWhileOpen;  // the text of the button South clicked
+        bool seen = false, closedBySouth = false, gameMoved = true;
+        QString pressedText;  // the text of the button South clicked
         WhenModalOpens([&](QWidget* open) {
             seen = true;
             QPointer<QWidget> box(open);
+            const Game atOpening = play.window.game();
             // What South does not press, the box blocks from the game.
             for (const auto blocked : {SDL_CONTROLLER_BUTTON_B, SDL_CONTROLLER_BUTTON_X, SDL_CONTROLLER_BUTTON_Y,
                                        SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, SDL_CONTROLLER_BUTTON_START}) {
                 pad.click(blocked);
             }
+            gameMoved = !(play.window.game().state == atOpening.state &&
+                          play.window.game().display == atOpening.display);
             for (QPushButton* button : open->findChildren<QPushButton*>()) {
                 QObject::connect(button, &QPushButton::clicked, button, [&pressedText, button] {
                     pressedText = button->text();
@@ -416,15 +430,13 @@ TEST(GamepadBoxes, SouthClosesAMessageBoxHelpAndAbout) {
             }
             pad.click(SDL_CONTROLLER_BUTTON_A);
             closedBySouth = !box || !box->isVisible();
-            eHealthWhileOpen = Child<QLabel>(play.window, "eHealth")->text();
             if (box && box->isVisible()) box->close();  // so that a failure does not hang the run
         });
         c.open(play);
         ASSERT_TRUE(QTest::qWaitFor([&] { return seen && !QApplication::activeModalWidget(); }, 5000));
         EXPECT_TRUE(closedBySouth);
         EXPECT_EQ(pressedText.remove('&'), c.button);
-        EXPECT_EQ(eHealthWhileOpen, "500") << "a pad button reached the blocked window";
-        EXPECT_EQ(Child<QLabel>(play.window, "Label1")->text(), "Counter");
+        EXPECT_FALSE(gameMoved) << "a pad button reached the blocked window";
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
         EXPECT_EQ(Child<FigureWidget>(play.window, "figure")->figure(), kRest);
     }
