@@ -21,6 +21,8 @@ constexpr const char* kDeviceDir = "/dev/input";
 constexpr int kStickPress = 16384;
 constexpr int kStickRelease = 8192;
 
+constexpr std::size_t kPadButtons = static_cast<std::size_t>(PadButton::Start) + 1;
+
 enum Direction { kUp, kDown, kLeft, kRight, kDirections };
 constexpr std::array<PadButton, kDirections> kDirectionButtons{PadButton::Up, PadButton::Down,
                                                                PadButton::Left, PadButton::Right};
@@ -70,7 +72,7 @@ struct Gamepad::Pad {
     std::unique_ptr<QSocketNotifier> notifier;
     std::array<bool, kDirections> dpad{};
     std::array<bool, kDirections> stick{};
-    std::array<bool, 11> held{};  // by PadButton, as last announced
+    std::array<bool, kPadButtons> held{};  // by PadButton, as last announced
 
     ~Pad() {
         notifier.reset();
@@ -201,10 +203,10 @@ void Gamepad::drainPad(int id) {
 
 // No pose outlives its press: what the pad held is let go before it goes.
 void Gamepad::removePad(int id) {
-    for (int i = 0; i < 11; ++i) {
+    for (std::size_t i = 0; i < kPadButtons; ++i) {
         const auto found = pads_.find(id);
         if (found == pads_.end()) return;
-        if (found->second->held[static_cast<std::size_t>(i)]) setHeld(id, static_cast<PadButton>(i), false);
+        if (found->second->held[i]) setHeld(id, static_cast<PadButton>(i), false);
     }
     if (pads_.erase(id)) emit padRemoved(id);
 }
