@@ -47,4 +47,17 @@ if configure -D BRAWLVEX_REQUIRE_ALL_TESTS=ON >"$work/required.log" 2>&1; then
     fail "the configure passed with BRAWLVEX_REQUIRE_ALL_TESTS and families switched off"
 fi
 grep -q "test families are switched off" "$work/required.log" || fail "the failed configure does not say why"
-echo "unit tests only: $(grep -c 'switched off' "$work/configure.log") families switched off, each named"
+
+# Without SDL too: the game and its window tests build without the pads, and
+# the configure says how to get them; CI's configure stops instead.
+configure -D CMAKE_DISABLE_FIND_PACKAGE_SDL2=ON >"$work/no-sdl.log" 2>&1 ||
+    { cat "$work/no-sdl.log" >&2; fail "configure without SDL"; }
+grep -q "Gamepads switched off: SDL2 2.24 or later not found" "$work/no-sdl.log" ||
+    fail "the configure without SDL does not say that the gamepads are off"
+grep -qx 'BRAWLVEX_GAMEPAD:BOOL=OFF' "$work/build/CMakeCache.txt" || fail "the gamepads stay on without SDL"
+grep -q windows_test "$work/build/tests/CTestTestfile.cmake" || fail "no window tests without SDL"
+if configure -D CMAKE_DISABLE_FIND_PACKAGE_SDL2=ON -D BRAWLVEX_REQUIRE_ALL_TESTS=ON >"$work/no-sdl-required.log" 2>&1; then
+    fail "the configure passed with BRAWLVEX_REQUIRE_ALL_TESTS and no SDL"
+fi
+grep -q "Gamepads: SDL2" "$work/no-sdl-required.log" || fail "the configure that failed without SDL does not say why"
+echo "unit tests only: $(grep -c 'switched off' "$work/configure.log") families switched off, each named; without SDL, no gamepads"
