@@ -263,12 +263,15 @@ class Session:
 class Game:
     """The game on a session, with its AT-SPI application. Use as a context manager."""
 
-    def __init__(self, session, executable, log_name="brawlvex", env=None):
+    def __init__(self, session, executable, log_name="brawlvex", env=None, pad=False):
+        """With `pad`, the executable is the game with a virtual pad driven
+        over its standard input (virtual_pad_game.cpp): see pad()."""
         self.session = session
         log = open(os.path.join(session.log_dir, log_name + ".log"), "ab")
         self.process = subprocess.Popen([executable],
                                         env=dict(session.game_environment(), **(env or {})),
-                                        stdin=subprocess.DEVNULL, stdout=log, stderr=log,
+                                        stdin=subprocess.PIPE if pad else subprocess.DEVNULL,
+                                        stdout=subprocess.PIPE if pad else log, stderr=log,
                                         preexec_fn=_end_with_parent)
         log.close()
         self.log = os.path.join(session.log_dir, log_name + ".log")
@@ -291,6 +294,19 @@ class Game:
 
     def alive(self):
         return self.process.poll() is None
+
+    def pad(self, line, limit=10):
+        """Sends one line to the virtual pad ("click a", "press y", "unplug") and
+        returns once the game has handled it."""
+        import select
+
+        self.process.stdin.write((line + "\n").encode())
+        self.process.stdin.flush()
+        if not select.select([self.process.stdout], [], [], limit)[0]:
+            raise SessionError(f"the game did not handle the pad's {line!r} within {limit} s")
+        answer = self.process.stdout.readline().decode().strip()
+        if answer != "ok":
+            raise SessionError(f"the pad's {line!r} was answered {answer!r}")
 
     def application(self, limit=10):
         """The game's AT-SPI application once it has registered."""

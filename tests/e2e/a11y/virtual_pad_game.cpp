@@ -1,0 +1,99 @@
+// The game as its program starts it, with one SDL virtual pad plugged in and
+// driven by lines on standard input, since a test has no real pad and no
+// /dev/uinput to make one:
+//
+//   press BUTTON | release BUTTON | click BUTTON   SDL's names: a, b, x, y, start,
+//                                                  leftshoulder, dpdown, ...
+//   axis AXIS VALUE                                leftx or lefty, -32768 to 32767
+//   unplug
+//
+// Each line is answered with "ok" on standard output once the game has handled
+// it, so the test knows when to look.
+#include <SDL.h>
+
+#include <QApplication>
+#include <QSocketNotifier>
+#include <cstdio>
+#include <string>
+#include <unistd.h>
+
+#include "application.h"
+#include "gamepad.h"
+#include "startup_window.h"
+#include "translations.h"
+
+namespace {
+
+class VirtualPadDriver : public QObject {
+public:
+    explicit VirtualPadDriver(brawlvex::Gamepad& gamepad) : gamepad_(gamepad), input_(0, QSocketNotifier::Read) {
+        SDL_VirtualJoystickDesc desc{};
+        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+        desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+        desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+        desc.name = "Virtual pad";
+        joystick_ = SDL_JoystickOpen(SDL_JoystickAttachVirtualEx(&desc));
+        gamepad_.pump();
+        connect(&input_, &QSocketNotifier::activated, this, &VirtualPadDriver::readLines);
+    }
+
+private:
+    void readLines() {
+        char buffer[256];
+        const ssize_t got = read(0, buffer, sizeof buffer);
+        if (got <= 0) {
+            input_.setEnabled(false);
+            return;
+        }
+        pending_.append(buffer, static_cast<std::size_t>(got));
+        for (std::size_t end; (end = pending_.find('\n')) != std::string::npos;) {
+            const std::string line = pending_.substr(0, end);
+            pending_.erase(0, end + 1);
+            std::printf("%s\n", run(line) ? "ok" : "unknown");
+            std::fflush(stdout);
+        }
+    }
+
+    bool run(const std::string& line) {
+        char verb[16] = {}, name[32] = {};
+        int value = 0;
+        const int read = std::sscanf(line.c_str(), "%15s %31s %d", verb, name, &value);
+        const std::string what = verb;
+        if (what == "unplug") {
+            SDL_JoystickDetachVirtual(0);
+            SDL_JoystickClose(joystick_);
+        } else if (what == "axis" && read == 3) {
+            SDL_JoystickSetVirtualAxis(joystick_, SDL_GameControllerGetAxisFromString(name),
+                                       static_cast<Sint16>(value));
+        } else if (read == 2) {
+            const SDL_GameControllerButton button = SDL_GameControllerGetButtonFromString(name);
+            if (button == SDL_CONTROLLER_BUTTON_INVALID) return false;
+            if (what == "press" || what == "click") SDL_JoystickSetVirtualButton(joystick_, button, 1);
+            if (what == "click") gamepad_.pump();
+            if (what == "release" || what == "click") SDL_JoystickSetVirtualButton(joystick_, button, 0);
+        } else {
+            return false;
+        }
+        gamepad_.pump();
+        return true;
+    }
+
+    brawlvex::Gamepad& gamepad_;
+    QSocketNotifier input_;
+    SDL_Joystick* joystick_ = nullptr;
+    std::string pending_;
+};
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    brawlvex::InstallTranslations(app);
+    brawlvex::ConfigureApplication(app);
+    brawlvex::StartGamepads(app);
+    VirtualPadDriver driver(*app.findChild<brawlvex::Gamepad*>());
+    auto* startup = new brawlvex::StartupWindow;
+    startup->show();
+    return QApplication::exec();
+}
