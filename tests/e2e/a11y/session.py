@@ -164,6 +164,19 @@ class Session:
             self.display = ":" + _read_line(read, 10, "Xvfb")
         finally:
             os.close(read)
+        # Once a client can connect: a game started the moment Xvfb named its
+        # display once found no server there, on a busy machine.
+        from Xlib import display as xdisplay, error as xerror
+
+        deadline = time.monotonic() + 10
+        while True:
+            try:
+                xdisplay.Display(self.display).close()
+                break
+            except (xerror.DisplayError, ConnectionError, OSError) as failure:
+                if time.monotonic() > deadline:
+                    raise SessionError(f"no client can connect to Xvfb on {self.display}: {failure}")
+                time.sleep(0.05)
 
     def _start_openbox(self):
         """Openbox with Debian's own settings (not the user's), once it manages
@@ -291,6 +304,9 @@ class Game:
             except subprocess.TimeoutExpired:
                 self.process.kill()
                 self.process.wait()
+        for pipe in (self.process.stdin, self.process.stdout):
+            if pipe:
+                pipe.close()
 
     def alive(self):
         return self.process.poll() is None
