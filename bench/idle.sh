@@ -9,6 +9,10 @@
 #
 #   bash bench/idle.sh [path/to/brawlvex [path/to/bare_qt]]
 #
+# With a pad plugged in: the test build's game with SDL's virtual pad,
+# build/default/tests/e2e/a11y/virtual_pad_game, as the first path, its
+# standard input from /dev/null.
+#
 # Without paths it builds both with the bench preset (Release) first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
