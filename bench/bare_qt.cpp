@@ -16,31 +16,9 @@
 #include <QPushButton>
 #include <cstring>
 
-namespace {
+#include "bare_click.h"
 
-void Click(QWidget& client) {
-    auto* button = new QPushButton(QStringLiteral("Click to Train"), &client);
-    button->setGeometry(16, 16, 201, 137);
-    QPalette palette = button->palette();
-    palette.setColor(QPalette::Button, QColor(0xFF0000));
-    button->setPalette(palette);
-    auto* count = new QLabel(QStringLiteral("Counter"), &client);
-    count->move(256, 40);
-    count->adjustSize();
-    QObject::connect(button, &QPushButton::clicked, [button, count, clicks = 0]() mutable {
-        ++clicks;
-        const bool large = clicks % 2 == 1;
-        button->resize(large ? QSize(200, 133) : QSize(133, 67));
-        button->setText(large ? QStringLiteral("Click to Train") : QStringLiteral("Click to train"));
-        QFont font = button->font();
-        font.setPointSize(large ? 24 : 8);
-        font.setBold(large);
-        font.setItalic(large);
-        button->setFont(font);
-        count->setText(QString::number(clicks));
-        count->adjustSize();
-    });
-}
+namespace {
 
 void Startup(QWidget& client) {
     (new QLineEdit(&client))->setGeometry(24, 40, 137, 25);
@@ -71,7 +49,7 @@ int main(int argc, char* argv[]) {
     client->setFixedSize(556, 448);
     window.setCentralWidget(client);
     if (std::strcmp(mode, "click") == 0) {
-        Click(*client);
+        AddBareClick(*client);
     } else if (std::strcmp(mode, "idle") == 0) {
         // Nothing: an idle window does no work of its own.
     } else if (std::strcmp(mode, "startup") == 0) {

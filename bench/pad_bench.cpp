@@ -31,9 +31,11 @@
 #include <vector>
 
 #include "application.h"
+#include "bare_click.h"
 #include "gamepad.h"
 #include "main_window.h"
 #include "pad_input.h"
+#include "../tests/windows/virtual_pad.h"
 
 namespace {
 
@@ -75,14 +77,8 @@ void Settle() {
 
 class VirtualPad {
 public:
-    explicit VirtualPad(brawlvex::Gamepad& gamepad) : gamepad_(gamepad) {
-        SDL_VirtualJoystickDesc desc{};
-        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-        desc.naxes = SDL_CONTROLLER_AXIS_MAX;
-        desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-        desc.name = "Virtual pad";
-        joystick_ = SDL_JoystickOpen(SDL_JoystickAttachVirtualEx(&desc));
+    explicit VirtualPad(brawlvex::Gamepad& gamepad)
+        : gamepad_(gamepad), joystick_(brawlvex::testing::PlugVirtualPad()) {
         gamepad_.pump();
     }
     ~VirtualPad() {
@@ -175,23 +171,7 @@ double GameMouseClickMs(brawlvex::MainWindow& window) {
 double BareClickMs() {
     QWidget window;
     window.setFixedSize(556, 448);
-    auto* button = new QPushButton(QStringLiteral("Click to Train"), &window);
-    button->setGeometry(16, 16, 201, 137);
-    auto* count = new QLabel(QStringLiteral("Counter"), &window);
-    count->move(256, 40);
-    QObject::connect(button, &QPushButton::clicked, [button, count, clicks = 0]() mutable {
-        ++clicks;
-        const bool large = clicks % 2 == 1;
-        button->resize(large ? QSize(200, 133) : QSize(133, 67));
-        button->setText(large ? QStringLiteral("Click to Train") : QStringLiteral("Click to train"));
-        QFont font = button->font();
-        font.setPointSize(large ? 24 : 8);
-        font.setBold(large);
-        font.setItalic(large);
-        button->setFont(font);
-        count->setText(QString::number(clicks));
-        count->adjustSize();
-    });
+    QPushButton* button = AddBareClick(window);
     window.show();
     Settle();
     const auto send = [button](QEvent::Type type) { SendClick(button, type); };

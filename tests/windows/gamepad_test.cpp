@@ -15,6 +15,8 @@
 #include "gamepad.h"
 #include "pad_input.h"
 #include "startup_window.h"
+#include "virtual_pad.h"
+#include "designed_poses.h"
 #include "window_support.h"
 
 namespace brawlvex::testing {
@@ -22,35 +24,12 @@ namespace {
 
 using enum FigureLine;
 
-Figure Posed(std::initializer_list<FigureLine> shown, std::initializer_list<FigureLine> hidden,
-             int attackWidth = 3) {
-    Figure figure;
-    for (const FigureLine line : shown) figure.show(line);
-    for (const FigureLine line : hidden) figure.hide(line);
-    figure.setAttackWidth(attackWidth);
-    return figure;
-}
-
-const Figure kRest;
-const Figure kTraining = Posed({Linet1, Linet2, Linet3, Linet4}, {Lined1, Lined2, Lined3, Lined4});
-const Figure kKick = Posed({attackline}, {linedis});
-const Figure kWideKick = Posed({attackline}, {linedis}, 6);
-const Figure kPunch = Posed({Linea1, linea2}, {Lined1, Lined2});
 
 // A pad with the standard layout that exists only in SDL: plugged in when
 // made, unplugged when gone. Each change is pumped as a device's file would.
 class VirtualPad {
 public:
-    explicit VirtualPad(Gamepad& gamepad) : gamepad_(gamepad) {
-        SDL_VirtualJoystickDesc desc{};
-        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-        desc.naxes = SDL_CONTROLLER_AXIS_MAX;
-        desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-        desc.name = "Virtual pad";
-        const int index = SDL_JoystickAttachVirtualEx(&desc);
-        EXPECT_GE(index, 0) << SDL_GetError();
-        joystick_ = SDL_JoystickOpen(index);
+    explicit VirtualPad(Gamepad& gamepad) : gamepad_(gamepad), joystick_(PlugVirtualPad()) {
         EXPECT_NE(joystick_, nullptr) << SDL_GetError();
         id_ = SDL_JoystickInstanceID(joystick_);
         gamepad_.pump();

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "figure_widget.h"
+#include "designed_poses.h"
 #include "window_support.h"
 
 namespace brawlvex::testing {
@@ -19,21 +20,6 @@ QString Text(const OpenGame& game, const char* label) { return game.child<QLabel
 // The figure as the window draws it.
 const Figure& Drawn(const OpenGame& game) { return game.child<FigureWidget>("figure")->figure(); }
 
-// A figure with these lines shown instead of the rest lines they replace.
-Figure Posed(std::initializer_list<FigureLine> shown, std::initializer_list<FigureLine> hidden,
-             int attackWidth = 3) {
-    Figure figure;
-    for (const FigureLine line : shown) figure.show(line);
-    for (const FigureLine line : hidden) figure.hide(line);
-    figure.setAttackWidth(attackWidth);
-    return figure;
-}
-
-const Figure kRest;
-const Figure kTraining = Posed({Linet1, Linet2, Linet3, Linet4}, {Lined1, Lined2, Lined3, Lined4});
-const Figure kKick = Posed({attackline}, {linedis});
-const Figure kWideKick = Posed({attackline}, {linedis}, 6);
-const Figure kPunch = Posed({Linea1, linea2}, {Lined1, Lined2});
 
 struct ClickCase {
     const char* button;

@@ -21,19 +21,14 @@
 #include "gamepad.h"
 #include "startup_window.h"
 #include "translations.h"
+#include "../../windows/virtual_pad.h"
 
 namespace {
 
 class VirtualPadDriver : public QObject {
 public:
-    explicit VirtualPadDriver(brawlvex::Gamepad& gamepad) : gamepad_(gamepad), input_(0, QSocketNotifier::Read) {
-        SDL_VirtualJoystickDesc desc{};
-        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-        desc.naxes = SDL_CONTROLLER_AXIS_MAX;
-        desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-        desc.name = "Virtual pad";
-        joystick_ = SDL_JoystickOpen(SDL_JoystickAttachVirtualEx(&desc));
+    explicit VirtualPadDriver(brawlvex::Gamepad& gamepad)
+        : gamepad_(gamepad), input_(0, QSocketNotifier::Read), joystick_(brawlvex::testing::PlugVirtualPad()) {
         gamepad_.pump();
         connect(&input_, &QSocketNotifier::activated, this, &VirtualPadDriver::readLines);
     }
