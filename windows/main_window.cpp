@@ -314,21 +314,16 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::ExitGame() { close(); }
 
-void MainWindow::ShowHelp() {
-    if (!openWindow_) openOver(new HelpWindow(this));
-}
+void MainWindow::ShowHelp() { openOver(new HelpWindow(this)); }
 
-void MainWindow::ShowAbout() {
-    if (!openWindow_) openOver(new AboutWindow(this));
-}
+void MainWindow::ShowAbout() { openOver(new AboutWindow(this)); }
 
 // Modal to the whole game, but without a loop of its own: the menu action that
 // opens it returns at once, so an assistive tool that chose it gets its answer
 // while the window is open. Each opening makes a new window, discarded when it
-// closes. Only one is ever open: a second choice that a fast double click makes
-// before the first window shows opens nothing.
+// closes. Only one is ever open: shown, it blocks the main window at once, so
+// the input gate stops a second choice that a fast double click makes.
 void MainWindow::openOver(QDialog* window) {
-    openWindow_ = window;
     window->setAttribute(Qt::WA_DeleteOnClose);
     connect(window, &QDialog::finished, this, &MainWindow::restAfterBox);
     window->show();

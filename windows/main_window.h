@@ -2,7 +2,6 @@
 
 #include <QElapsedTimer>
 #include <QMainWindow>
-#include <QPointer>
 #include <QTimer>
 #include <array>
 #include <functional>
@@ -120,7 +119,6 @@ private:
     AfterEvent afterEvent_;  // a poll whose box waits for the event in hand
 
     std::unordered_map<QObject*, ButtonEvents> buttonEvents_;
-    QPointer<QDialog> openWindow_;  // Help or About, while open
 };
 
 }  // namespace brawlvex
