@@ -56,7 +56,7 @@ start_server() {
     local number tries
     for number in $(seq 91 139); do
         : >"$work/displayfd"
-        Xvfb ":$number" -nolisten tcp -screen 0 1280x800x24 -dpi 96 -displayfd 3 \
+        Xvfb ":$number" -nolisten tcp -noreset -screen 0 1280x800x24 -dpi 96 -displayfd 3 \
             3>"$work/displayfd" 2>>"$work/xvfb.log" &
         local server=$!
         for ((tries = 0; tries < 100; tries++)); do

@@ -138,7 +138,7 @@ done
 
 # With XWayland, here an Xvfb beside the compositor, the game starts on X11
 # and says nothing: its start-up window is mapped, and standard error is empty.
-Xvfb -displayfd 1 -nolisten tcp >"$work/xvfb.display" 2>"$work/xvfb.log" &
+Xvfb -displayfd 1 -nolisten tcp -noreset >"$work/xvfb.display" 2>"$work/xvfb.log" &
 pids+=($!)
 for _ in $(seq 200); do [[ -s $work/xvfb.display ]] && break; sleep 0.05; done
 display=:$(head -n 1 "$work/xvfb.display")

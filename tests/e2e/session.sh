@@ -33,12 +33,14 @@ session_fail() {
 
 # Given -displayfd and no display, Xvfb takes the first free display itself and
 # writes its number once it accepts connections; it exits if it cannot start.
+# -noreset: by default the server resets when its last client leaves and drops
+# a client that connected meanwhile.
 session_start_server() {
     command -v Xvfb >/dev/null || session_fail "Xvfb is missing (scripts/deps.sh installs it)" || return
     command -v xdotool >/dev/null || session_fail "xdotool is missing (scripts/deps.sh installs it)" || return
     SESSION_DIR=$(mktemp -d "${TMPDIR:-/tmp}/brawlvex-session.XXXXXX")
     mkfifo "$SESSION_DIR/display"
-    Xvfb -nolisten tcp -screen 0 1024x768x24 -dpi 96 -displayfd 3 \
+    Xvfb -nolisten tcp -noreset -screen 0 1024x768x24 -dpi 96 -displayfd 3 \
         3>"$SESSION_DIR/display" 2>>"$SESSION_DIR/xvfb.log" &
     SESSION_SERVER_PID=$!
     local number=

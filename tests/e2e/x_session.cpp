@@ -132,10 +132,12 @@ std::unique_ptr<XServer> XServer::Start(const std::string& log, std::string& err
         return nullptr;
     }
     // Given -displayfd and no display, the server takes the first free display
-    // itself and writes its number once it accepts connections.
+    // itself and writes its number once it accepts connections. -noreset: by
+    // default the server resets when its last client leaves (a game that
+    // ended) and drops a client that connected meanwhile.
     auto server = std::make_unique<Child>(
-        std::vector<std::string>{"Xvfb", "-nolisten", "tcp", "-screen", "0", size, "-dpi",
-                                 "96", "-displayfd", "1"},
+        std::vector<std::string>{"Xvfb", "-nolisten", "tcp", "-noreset", "-screen", "0", size,
+                                 "-dpi", "96", "-displayfd", "1"},
         Environment({}), log, true);
     const auto number = server->readLine(Clock::now() + 10s);
     if (!number || number->empty()) {

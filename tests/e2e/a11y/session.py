@@ -155,28 +155,17 @@ class Session:
 
     def _start_xvfb(self):
         # Xvfb picks a free display itself and writes its number once it
-        # accepts connections.
+        # accepts connections. -noreset: by default the server resets when its
+        # last client leaves (the bus launcher, a game that ended) and drops a
+        # client that connected meanwhile, as a busy machine showed.
         read, write = os.pipe()
-        self._spawn(["Xvfb", "-displayfd", str(write), "-nolisten", "tcp", "-screen", "0",
+        self._spawn(["Xvfb", "-displayfd", str(write), "-nolisten", "tcp", "-noreset", "-screen", "0",
                      "1024x768x24", "-dpi", "96"], "xvfb", pass_fds=(write,), stdout=subprocess.DEVNULL)
         os.close(write)
         try:
             self.display = ":" + _read_line(read, 10, "Xvfb")
         finally:
             os.close(read)
-        # Once a client can connect: a game started the moment Xvfb named its
-        # display once found no server there, on a busy machine.
-        from Xlib import display as xdisplay, error as xerror
-
-        deadline = time.monotonic() + 10
-        while True:
-            try:
-                xdisplay.Display(self.display).close()
-                break
-            except (xerror.DisplayError, ConnectionError, OSError) as failure:
-                if time.monotonic() > deadline:
-                    raise SessionError(f"no client can connect to Xvfb on {self.display}: {failure}")
-                time.sleep(0.05)
 
     def _start_openbox(self):
         """Openbox with Debian's own settings (not the user's), once it manages
