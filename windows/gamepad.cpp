@@ -201,13 +201,9 @@ void Gamepad::drainPad(int id) {
     pump();
 }
 
-// No pose outlives its press: what the pad held is let go before it goes.
+// An unplugged pad's buttons were not let go by the player: no release is
+// announced for them, only the removal.
 void Gamepad::removePad(int id) {
-    for (std::size_t i = 0; i < kPadButtons; ++i) {
-        const auto found = pads_.find(id);
-        if (found == pads_.end()) return;
-        if (found->second->held[i]) setHeld(id, static_cast<PadButton>(i), false);
-    }
     if (pads_.erase(id)) emit padRemoved(id);
 }
 
@@ -255,6 +251,9 @@ void Gamepad::setHeld(int id, PadButton button, bool down) {
     bool& held = found->second->held[static_cast<std::size_t>(button)];
     if (held == down) return;
     held = down;
+    // SDL lets go of an unplugged pad's buttons before it reports the removal;
+    // the player did not, so no release is announced.
+    if (!down && !SDL_GameControllerGetAttached(found->second->controller)) return;
     if (down) {
         emit pressed(id, button);
     } else {

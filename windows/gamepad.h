@@ -61,7 +61,7 @@ public:
 
 signals:
     void padAdded(int pad, const QString& name);
-    // After the releases of whatever the pad still held.
+    // With no release of what the pad still held: the player let go of nothing.
     void padRemoved(int pad);
     void pressed(int pad, brawlvex::PadButton button);
     void released(int pad, brawlvex::PadButton button);

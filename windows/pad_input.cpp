@@ -1,5 +1,6 @@
 #include "pad_input.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <iterator>
 #include <utility>
+#include <vector>
 
 namespace brawlvex {
 
@@ -100,6 +102,7 @@ QWidget* BoxButton(QWidget* box) {
 PadInput::PadInput(Gamepad& gamepad, QObject* parent) : QObject(parent) {
     connect(&gamepad, &Gamepad::pressed, this, &PadInput::press);
     connect(&gamepad, &Gamepad::released, this, &PadInput::release);
+    connect(&gamepad, &Gamepad::padRemoved, this, [this](int pad) { letGoWithoutAClick(pad); });
 }
 
 PadInput::~PadInput() = default;
@@ -175,24 +178,38 @@ void PadInput::letGo(const Held& held, bool overTheButton) {
     SendMouse(held.target, QEvent::MouseButtonRelease, overTheButton ? kOnTheButton : kOffTheButton);
 }
 
-// The game no longer has the focus: every game button held is let go without
-// a click, so that no pose waits for a release that would come to another
-// program. A box's key press ends as its button loses the focus.
-void PadInput::letGoOfEverything() {
-    auto held = std::exchange(held_, {});
-    qApp->removeEventFilter(this);
-    for (auto it = held.begin(); it != held.end(); ++it) {
-        if (!it->second.asMouse || !it->second.target) continue;
-        const bool lastOnIt = std::none_of(std::next(it), held.end(), [&it](const auto& later) {
-            return later.second.asMouse && later.second.target == it->second.target;
-        });
-        if (lastOnIt) letGo(it->second, false);
+// What `pad` held (every pad's, given kEveryPad) is let go without a click: the
+// game lost the focus, or the pad was unplugged, and no pose may wait for a
+// release that will not come; yet no move runs that the player did not finish.
+// A game button another pad still holds stays down for that pad's release.
+void PadInput::letGoWithoutAClick(int pad) {
+    std::vector<Held> dropped;
+    for (auto it = held_.begin(); it != held_.end();) {
+        if (pad != kEveryPad && it->first.first != pad) {
+            ++it;
+            continue;
+        }
+        dropped.push_back(it->second);
+        it = held_.erase(it);
+    }
+    if (held_.empty()) qApp->removeEventFilter(this);
+    std::vector<QWidget*> letGoOf;
+    for (const Held& held : dropped) {
+        if (!held.target) continue;
+        if (!held.asMouse) {
+            // A key release would click the box's button; it only stops looking pressed.
+            if (auto* button = qobject_cast<QAbstractButton*>(held.target.data())) button->setDown(false);
+            continue;
+        }
+        if (mouseHeldOn(held.target) || std::ranges::count(letGoOf, held.target.data())) continue;
+        letGoOf.push_back(held.target);
+        letGo(held, false);
     }
 }
 
 // Watched only while a pad holds something down.
 bool PadInput::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::WindowDeactivate && !QApplication::activeWindow()) letGoOfEverything();
+    if (event->type() == QEvent::WindowDeactivate && !QApplication::activeWindow()) letGoWithoutAClick(kEveryPad);
     return QObject::eventFilter(watched, event);
 }
 

@@ -25,7 +25,8 @@ namespace brawlvex {
 // release the mouse let go over it. While a menu is open the D-pad and the
 // stick are the arrow keys, South is Enter and East is Escape; in a box or in
 // Help or About, South presses the focused button. Nothing happens while no
-// window of the game is active.
+// window of the game is active, and what a pad held when it was unplugged or
+// the game lost the focus is let go without a click.
 class PadInput : public QObject {
     Q_OBJECT
 
@@ -49,7 +50,8 @@ private:
     QWidget* gameButton(const QWidget* window, PadButton button) const;
     bool mouseHeldOn(const QWidget* target) const;
     void letGo(const Held& held, bool overTheButton);
-    void letGoOfEverything();
+    static constexpr int kEveryPad = -1;
+    void letGoWithoutAClick(int pad);
 
     std::map<std::pair<int, PadButton>, Held> held_;
 };

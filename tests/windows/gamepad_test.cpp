@@ -125,7 +125,7 @@ TEST(GamepadDevices, StartsWithOrWithoutADeviceFolder) {
     EXPECT_EQ(gamepad.padCount(), 0);
 }
 
-TEST(GamepadDevices, PadsComeAndGoAndAnUnpluggedPadLetsGoFirst) {
+TEST(GamepadDevices, PadsComeAndGoAndAnUnpluggedPadReleasesNothing) {
     Gamepad gamepad;
     Announced announced(gamepad);
     auto first = std::make_unique<VirtualPad>(gamepad);
@@ -137,18 +137,12 @@ TEST(GamepadDevices, PadsComeAndGoAndAnUnpluggedPadLetsGoFirst) {
     first.reset();
     EXPECT_EQ(gamepad.padCount(), 1);
     second.click(SDL_CONTROLLER_BUTTON_A);
+    // The player let go of nothing: the held buttons go with the pad, unreleased.
     const std::vector<std::string> expected{
-        "added Virtual pad", "added Virtual pad",        Pressed(PadButton::North),
-        Pressed(PadButton::Left), Released(PadButton::North), Released(PadButton::Left),
-        "removed",           Pressed(PadButton::South), Released(PadButton::South),
+        "added Virtual pad",       "added Virtual pad", Pressed(PadButton::North), Pressed(PadButton::Left),
+        "removed", Pressed(PadButton::South),  Released(PadButton::South),
     };
-    // SDL may let go of the held buttons in either order; both come before the removal.
-    ASSERT_EQ(announced.seen.size(), expected.size());
-    EXPECT_EQ(std::vector(announced.seen.begin(), announced.seen.begin() + 4),
-              std::vector(expected.begin(), expected.begin() + 4));
-    EXPECT_TRUE(std::is_permutation(announced.seen.begin() + 4, announced.seen.begin() + 6, expected.begin() + 4));
-    EXPECT_EQ(std::vector(announced.seen.begin() + 6, announced.seen.end()),
-              std::vector(expected.begin() + 6, expected.end()));
+    EXPECT_EQ(announced.seen, expected);
 }
 
 TEST(GamepadDevices, EachButtonIsAnnouncedByItsPosition) {
@@ -457,21 +451,74 @@ TEST(GamepadFocus, APressHeldWhenTheGameLosesTheFocusIsLetGoWithoutAClick) {
     EXPECT_EQ(play.text("eHealth"), "350");
 }
 
-TEST(GamepadHotplug, UnpluggingWhileNorthIsHeldLeavesTheFigureAtRest) {
+TEST(GamepadHotplug, AnUnpluggedPadLetsGoOfWhatItHeldAndNoMoveRuns) {
+    struct Case {
+        const char* what;
+        std::vector<SDL_GameControllerButton> held;
+    };
+    const Case cases[] = {
+        {"North: Superkick", {SDL_CONTROLLER_BUTTON_Y}},
+        {"South and West: two game buttons", {SDL_CONTROLLER_BUTTON_A, SDL_CONTROLLER_BUTTON_X}},
+        {"both shoulders: one training click", {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PadGame play;
+        auto pad = std::make_unique<VirtualPad>(play.gamepad);
+        for (const auto button : c.held) pad->press(button);
+        ASSERT_NE(play.drawn(), kRest);
+        const Game before = play.game.game();
+        pad.reset();
+        EXPECT_EQ(play.gamepad.padCount(), 0);
+        EXPECT_EQ(play.drawn(), kRest);
+        EXPECT_FALSE(play.anyButtonDown());
+        EXPECT_EQ(play.game.game().state, before.state) << "a move ran";
+        EXPECT_EQ(play.game.game().display, before.display) << "a move ran";
+        // A pad plugged in afterwards plays.
+        VirtualPad next(play.gamepad);
+        next.press(SDL_CONTROLLER_BUTTON_A);
+        EXPECT_EQ(play.drawn(), kKick);
+        next.release(SDL_CONTROLLER_BUTTON_A);
+        EXPECT_EQ(play.drawn(), kRest);
+        EXPECT_TRUE(play.text("battle").startsWith("You did ")) << "the next pad's Attack!";
+    }
+}
+
+TEST(GamepadHotplug, AButtonAnotherPadStillHoldsStaysDownForThatPadsRelease) {
     PadGame play;
+    auto first = std::make_unique<VirtualPad>(play.gamepad);
+    VirtualPad second(play.gamepad);
+    first->press(SDL_CONTROLLER_BUTTON_LEFTSHOULDER);
+    second.press(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER);
+    first.reset();
+    EXPECT_EQ(play.drawn(), kTraining);
+    EXPECT_TRUE(play.game.child<QPushButton>("Command1")->isDown());
+    EXPECT_EQ(play.text("Label1"), "Counter");
+    second.release(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER);
+    EXPECT_EQ(play.text("Label1"), "1");
+    EXPECT_EQ(play.drawn(), kRest);
+}
+
+TEST(GamepadHotplug, UnpluggedWhileSouthHoldsABoxsButtonTheBoxStaysOpen) {
+    BoxedPadGame play;
     auto pad = std::make_unique<VirtualPad>(play.gamepad);
-    pad->press(SDL_CONTROLLER_BUTTON_Y);
-    ASSERT_EQ(play.drawn(), kWideKick);
-    pad.reset();
-    EXPECT_EQ(play.gamepad.padCount(), 0);
-    EXPECT_EQ(play.drawn(), kRest);
-    EXPECT_FALSE(play.anyButtonDown());
-    // A pad plugged in afterwards plays.
-    VirtualPad next(play.gamepad);
-    next.press(SDL_CONTROLLER_BUTTON_A);
-    EXPECT_EQ(play.drawn(), kKick);
-    next.release(SDL_CONTROLLER_BUTTON_A);
-    EXPECT_EQ(play.drawn(), kRest);
+    bool seen = false, downWhileHeld = false, openAfter = false, downAfter = true;
+    WhenModalOpens([&](QWidget* box) {
+        seen = true;
+        pad->press(SDL_CONTROLLER_BUTTON_A);
+        auto* ok = qobject_cast<QPushButton*>(box->focusWidget());
+        downWhileHeld = ok && ok->isDown();
+        pad.reset();
+        openAfter = box->isVisible();
+        downAfter = ok && ok->isDown();
+        box->close();
+    });
+    play.window.game().state.trainTicks = 49 * 3;
+    Child<QPushButton>(play.window, "Command1")->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return seen && !QApplication::activeModalWidget(); }, 5000));
+    EXPECT_TRUE(downWhileHeld);
+    EXPECT_TRUE(openAfter) << "the unplug pressed the box's button";
+    EXPECT_FALSE(downAfter);
 }
 
 TEST(GamepadHotplug, TwoPadsAtOnceBothPlay) {

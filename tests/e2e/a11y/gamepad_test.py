@@ -81,11 +81,19 @@ class GamepadRealProgram(unittest.TestCase):
             game.pad("click a")
             self.assertTrue(wait_until(lambda: windows(game) == ["Brawlvex"]), windows(game))
 
-            # Unplugged while Superkick is held: the game goes on.
+            # Unplugged while Superkick is held: the button is let go, no Superkick
+            # runs (the player never let go) and the game goes on.
+            self.assertTrue(wait_until(lambda: active(main)), "the main window is not active again")
+            superkick = find(main, role="push button", name="Superkick")
+            pressed = lambda: superkick.getState().contains(pyatspi.STATE_PRESSED)
             game.pad("press y")
+            self.assertTrue(wait_until(pressed), "North did not hold Superkick down")
+            before = battle.name
             game.pad("unplug")
             self.assertTrue(game.alive(), "the game ended when the pad was unplugged")
-            self.assertTrue(wait_until(lambda: active(main)))
+            self.assertTrue(wait_until(lambda: not pressed()), "Superkick stayed down")
+            self.assertEqual(battle.name, before, "the unplug ran a Superkick")
+            self.assertEqual(windows(game), ["Brawlvex"])
 
 
 if __name__ == "__main__":
