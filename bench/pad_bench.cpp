@@ -78,7 +78,7 @@ void Settle() {
 class VirtualPad {
 public:
     explicit VirtualPad(brawlvex::Gamepad& gamepad)
-        : gamepad_(gamepad), joystick_(brawlvex::testing::PlugVirtualPad()) {
+        : gamepad_(gamepad), joystick_(brawlvex::testing::PlugVirtualPad(gamepad)) {
         gamepad_.pump();
     }
     ~VirtualPad() {

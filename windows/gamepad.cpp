@@ -1,6 +1,8 @@
 #include "gamepad.h"
 
 #include <QDebug>
+#include <QDir>
+#include <QFile>
 #include <QSocketNotifier>
 #include <SDL.h>
 #include <array>
@@ -9,6 +11,8 @@
 #include <fcntl.h>
 #include <sys/inotify.h>
 #include <unistd.h>
+
+#include "sdl_library.h"
 
 namespace brawlvex {
 
@@ -67,6 +71,7 @@ bool Drain(int fd) {
 }  // namespace
 
 struct Gamepad::Pad {
+    const SdlLibrary* sdl = nullptr;
     SDL_GameController* controller = nullptr;
     int fd = -1;
     std::unique_ptr<QSocketNotifier> notifier;
@@ -77,21 +82,47 @@ struct Gamepad::Pad {
     ~Pad() {
         notifier.reset();
         if (fd >= 0) close(fd);
-        if (controller) SDL_GameControllerClose(controller);
+        if (controller) sdl->GameControllerClose(controller);
     }
 };
 
 Gamepad::Gamepad(QObject* parent) : QObject(parent) {
+    watchDevices();
+    if (PadMayBeIn(QString::fromLatin1(kDeviceDir))) start();
+}
+
+// Desktops give the player read access to a pad's event and joystick nodes
+// (udev's uaccess), not to a keyboard's or a mouse's, and SDL opens no node it
+// cannot read.
+bool Gamepad::PadMayBeIn(const QString& folder) {
+    const QDir devices(folder);
+    const QStringList nodes = devices.entryList({QStringLiteral("event*"), QStringLiteral("js*")},
+                                                QDir::System | QDir::Files);
+    for (const QString& node : nodes) {
+        if (access(QFile::encodeName(devices.filePath(node)).constData(), R_OK) == 0) return true;
+    }
+    return false;
+}
+
+bool Gamepad::start() {
+    if (started_ || failed_) return started_;
+    QString error;
+    sdl_ = LoadSdl(error);
+    if (!sdl_) {
+        failed_ = true;
+        qWarning("No gamepads: %s", qPrintable(error));
+        return false;
+    }
     // Positions, not labels: SDL would otherwise swap A and B on Nintendo pads.
-    SDL_SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0");
+    sdl_->SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0");
     // Ctrl+C and the session's TERM still end the game as Qt's programs end.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    sdl_->SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // SDL's HIDAPI drivers find their devices through udev, or without it by a
     // fresh scan every few seconds, which needs a timer; the kernel's own
     // drivers (xpad, hid-playstation, hid-nintendo, Steam's uinput pad) give
     // every pad of the mapping database through /dev/input. A player's
     // SDL_JOYSTICK_HIDAPI=1 still wins.
-    SDL_SetHint(SDL_HINT_JOYSTICK_HIDAPI, "0");
+    sdl_->SetHint(SDL_HINT_JOYSTICK_HIDAPI, "0");
     // udev tells SDL of new pads on a socket of its own that nothing outside
     // SDL can wait on, and maybe after the node shows in /dev/input. Without
     // udev SDL watches /dev/input with inotify, as this does: the kernel puts
@@ -99,21 +130,22 @@ Gamepad::Gamepad(QObject* parent) : QObject(parent) {
     // It also works where no udev daemon runs (containers, Flatpak).
     setenv("SDL_JOYSTICK_DISABLE_UDEV", "1", 0);
 
-    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
-        qWarning("No gamepads: %s", SDL_GetError());
-        return;
+    if (sdl_->InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+        failed_ = true;
+        qWarning("No gamepads: %s", sdl_->GetError());
+        return false;
     }
     started_ = true;
-    watchDevices();
     // The pads already plugged in are announced by SDL's first events.
     pump();
+    return true;
 }
 
 Gamepad::~Gamepad() {
     hotplug_.reset();
     if (hotplugFd_ >= 0) close(hotplugFd_);
     pads_.clear();
-    if (started_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    if (started_) sdl_->QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 void Gamepad::watchDevices() {
@@ -130,13 +162,14 @@ void Gamepad::watchDevices() {
     hotplug_ = std::make_unique<QSocketNotifier>(hotplugFd_, QSocketNotifier::Read);
     connect(hotplug_.get(), &QSocketNotifier::activated, this, [this] {
         Drain(hotplugFd_);
+        if (!started_ && PadMayBeIn(QString::fromLatin1(kDeviceDir))) start();
         pump();
     });
 }
 
 void Gamepad::pump() {
     if (!started_) return;
-    SDL_PumpEvents();
+    sdl_->PumpEvents();
     handleEvents();
 }
 
@@ -144,7 +177,7 @@ void Gamepad::pump() {
 // modal box whose own event loop pumps again, or a pad may go meanwhile.
 void Gamepad::handleEvents() {
     SDL_Event event;
-    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
+    while (sdl_->PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
         switch (event.type) {
         case SDL_CONTROLLERDEVICEADDED:
             addPad(event.cdevice.which);
@@ -166,29 +199,30 @@ void Gamepad::handleEvents() {
 }
 
 void Gamepad::addPad(int deviceIndex) {
-    SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
+    SDL_GameController* controller = sdl_->GameControllerOpen(deviceIndex);
     if (!controller) {
-        qWarning("A gamepad could not be opened: %s", SDL_GetError());
+        qWarning("A gamepad could not be opened: %s", sdl_->GetError());
         return;
     }
-    SDL_Joystick* joystick = SDL_GameControllerGetJoystick(controller);
-    const int id = SDL_JoystickInstanceID(joystick);
+    SDL_Joystick* joystick = sdl_->GameControllerGetJoystick(controller);
+    const int id = sdl_->JoystickInstanceID(joystick);
     if (pads_.count(id)) {  // announced twice: at start-up and by the first pump
-        SDL_GameControllerClose(controller);
+        sdl_->GameControllerClose(controller);
         return;
     }
     auto pad = std::make_unique<Pad>();
+    pad->sdl = sdl_;
     pad->controller = controller;
     // A virtual pad has no node; SDL reads a real one on its own descriptor,
     // and this one only wakes the game when there is something to read.
-    if (const char* path = SDL_JoystickPath(joystick)) {
+    if (const char* path = sdl_->JoystickPath(joystick)) {
         pad->fd = open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
         if (pad->fd >= 0) {
             pad->notifier = std::make_unique<QSocketNotifier>(pad->fd, QSocketNotifier::Read);
             connect(pad->notifier.get(), &QSocketNotifier::activated, this, [this, id] { drainPad(id); });
         }
     }
-    const QString name = QString::fromUtf8(SDL_GameControllerName(controller));
+    const QString name = QString::fromUtf8(sdl_->GameControllerName(controller));
     pads_.emplace(id, std::move(pad));
     emit padAdded(id, name);
 }
@@ -253,7 +287,7 @@ void Gamepad::setHeld(int id, PadButton button, bool down) {
     held = down;
     // SDL lets go of an unplugged pad's buttons before it reports the removal;
     // the player did not, so no release is announced.
-    if (!down && !SDL_GameControllerGetAttached(found->second->controller)) return;
+    if (!down && !sdl_->GameControllerGetAttached(found->second->controller)) return;
     if (down) {
         emit pressed(id, button);
     } else {

@@ -9,6 +9,8 @@ class QSocketNotifier;
 
 namespace brawlvex {
 
+struct SdlLibrary;
+
 // A pad's buttons by where they sit, whatever they are labelled: South is A on
 // an Xbox pad, Cross on a PlayStation pad and B on a Nintendo pad. The left
 // stick counts as the D-pad.
@@ -39,6 +41,10 @@ enum class PadButton {
 // readable it is drained and SDL is asked once for what it has read meanwhile
 // from its own handles on the same files. Where there is no /dev/input, no pad
 // can come, and nothing is watched.
+//
+// SDL itself is loaded and started only once /dev/input shows a node that a
+// pad may be behind (see PadMayBeIn): a game played without a pad never
+// loads it.
 class Gamepad : public QObject {
     Q_OBJECT
 
@@ -49,8 +55,13 @@ public:
     Gamepad(const Gamepad&) = delete;
     Gamepad& operator=(const Gamepad&) = delete;
 
-    // SDL's game-controller subsystem is up.
+    // Loads and starts SDL's game-controller subsystem, if not yet done; false
+    // when SDL cannot be had (said once, as a warning). A virtual pad has no
+    // node to show, so whoever plugs one starts SDL first.
+    bool start();
     bool started() const { return started_; }
+    // Whether `folder` holds an event or joystick node that this process can read.
+    static bool PadMayBeIn(const QString& folder);
     // /dev/input is watched for pads plugged in.
     bool watchesDevices() const { return hotplug_ != nullptr; }
     int padCount() const { return static_cast<int>(pads_.size()); }
@@ -79,7 +90,9 @@ private:
     void setHeld(int pad, PadButton button, bool down);
     void drainPad(int pad);
 
+    const SdlLibrary* sdl_ = nullptr;
     bool started_ = false;
+    bool failed_ = false;
     int hotplugFd_ = -1;
     std::unique_ptr<QSocketNotifier> hotplug_;
     std::map<int, std::unique_ptr<Pad>> pads_;  // by SDL's instance id

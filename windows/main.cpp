@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QCoreApplication>
+#include <QTimer>
 #include <optional>
 #include <vector>
 
@@ -32,9 +33,11 @@ int main(int argc, char* argv[]) {
     noDisplay.reset();
     brawlvex::InstallTranslations(app);
     brawlvex::ConfigureApplication(app);
-    brawlvex::StartGamepads(app);
     // Discards itself when the game starts.
     auto* startup = new brawlvex::StartupWindow;
     startup->show();
+    // The pads are looked for once the first window is on its way: no one
+    // reaches for a pad in the first milliseconds, and the window comes sooner.
+    QTimer::singleShot(0, &app, [&app] { brawlvex::StartGamepads(app); });
     return QApplication::exec();
 }

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
 #include <thread>
+#include <unistd.h>
 
 #include "x_client_test.h"
 
@@ -85,6 +88,29 @@ struct Shot {
                                          << ", not " << Hex(colour) << "; screenshot " << shot.path;
 }
 
+// Whether /dev/input holds an event or joystick node this process can read,
+// behind which a pad may be.
+bool ReadableInputNode() {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/input", error)) {
+        const std::string name = entry.path().filename().string();
+        if ((name.starts_with("event") || name.starts_with("js")) && access(entry.path().c_str(), R_OK) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The path of the first library mapped into process `pid` whose path holds
+// `name`, or "".
+std::string MappedLibrary(pid_t pid, const std::string& name) {
+    std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
+    for (std::string line; std::getline(maps, line);) {
+        if (line.find(name) != std::string::npos) return line.substr(line.find('/'));
+    }
+    return "";
+}
+
 class RealProgram : public XClientTest {
 protected:
     static void SetUpTestSuite() { StartSession(""); }
@@ -139,6 +165,11 @@ TEST_F(RealProgram, NameAttackAndExitFromTheFileMenu) {
     ASSERT_TRUE(main) << "no main window within 10 s of the click; screenshot "
                       << grab("no-main-window").path;
     EXPECT_TRUE(waitUntilGone("^Information Center$", 10s)) << "the start-up window is still shown";
+    // No pad can be behind a node this process cannot read: the game has not
+    // loaded SDL for one.
+    if (!ReadableInputNode()) {
+        EXPECT_EQ(MappedLibrary(game.pid(), "libSDL2"), "") << "SDL is loaded with no pad to be had";
+    }
     // The menu bar sits above the client area, inside the window.
     const int menuBar = main->rect.height() - kMain.size.height();
     EXPECT_GT(menuBar, 0) << "no room for the menu bar";

@@ -3,12 +3,16 @@
 #include <SDL.h>
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <memory>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "figure_widget.h"
@@ -29,7 +33,7 @@ using enum FigureLine;
 // made, unplugged when gone. Each change is pumped as a device's file would.
 class VirtualPad {
 public:
-    explicit VirtualPad(Gamepad& gamepad) : gamepad_(gamepad), joystick_(PlugVirtualPad()) {
+    explicit VirtualPad(Gamepad& gamepad) : gamepad_(gamepad), joystick_(PlugVirtualPad(gamepad)) {
         EXPECT_NE(joystick_, nullptr) << SDL_GetError();
         id_ = SDL_JoystickInstanceID(joystick_);
         gamepad_.pump();
@@ -118,10 +122,50 @@ struct BoxedPadGame : Pads {
     MainWindow window{"Hero"};
 };
 
-TEST(GamepadDevices, StartsWithOrWithoutADeviceFolder) {
+TEST(GamepadDevices, APadMayBeBehindAReadableEventOrJoystickNodeOnly) {
+    struct Case {
+        const char* what;
+        std::vector<const char*> nodes;
+        bool padMayBeThere;
+    };
+    const Case cases[] = {
+        {"an empty folder", {}, false},
+        {"a mouse's nodes", {"mice", "mouse0"}, false},
+        {"an event node", {"mice", "event5"}, true},
+        {"a joystick node", {"js0"}, true},
+        {"a folder named like a node", {"by-id/"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        for (const QString node : c.nodes) {
+            if (node.endsWith('/')) {
+                ASSERT_TRUE(QDir(folder.path()).mkpath(node + "event0"));
+                continue;
+            }
+            QFile file(folder.filePath(node));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        }
+        EXPECT_EQ(Gamepad::PadMayBeIn(folder.path()), c.padMayBeThere);
+    }
+    EXPECT_FALSE(Gamepad::PadMayBeIn("/nonexistent/input"));
+    // A keyboard's node, as the player finds it; root reads every node.
+    if (geteuid() != 0) {
+        QTemporaryDir folder;
+        QFile keyboard(folder.filePath("event0"));
+        ASSERT_TRUE(keyboard.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(keyboard.setPermissions(QFile::WriteOwner));
+        EXPECT_FALSE(Gamepad::PadMayBeIn(folder.path()));
+    }
+}
+
+TEST(GamepadDevices, SdlStartsOnceAPadMayBeThereOrWhenAsked) {
     Gamepad gamepad;
-    EXPECT_TRUE(gamepad.started());
+    EXPECT_EQ(gamepad.started(), Gamepad::PadMayBeIn("/dev/input"));
     EXPECT_EQ(gamepad.watchesDevices(), QFileInfo::exists("/dev/input"));
+    EXPECT_TRUE(gamepad.start());
+    EXPECT_TRUE(gamepad.started());
     EXPECT_EQ(gamepad.padCount(), 0);
 }
 
@@ -502,11 +546,13 @@ TEST(GamepadHotplug, AButtonAnotherPadStillHoldsStaysDownForThatPadsRelease) {
 TEST(GamepadHotplug, UnpluggedWhileSouthHoldsABoxsButtonTheBoxStaysOpen) {
     BoxedPadGame play;
     auto pad = std::make_unique<VirtualPad>(play.gamepad);
-    bool seen = false, downWhileHeld = false, openAfter = false, downAfter = true;
+    bool seen = false, ready = false, downWhileHeld = false, openAfter = false, downAfter = true;
     WhenModalOpens([&](QWidget* box) {
         seen = true;
-        pad->press(SDL_CONTROLLER_BUTTON_A);
+        // The pad plays only in the active window, on its focused button.
+        ready = QTest::qWaitFor([box] { return QApplication::activeWindow() == box && box->focusWidget(); }, 5000);
         auto* ok = qobject_cast<QPushButton*>(box->focusWidget());
+        pad->press(SDL_CONTROLLER_BUTTON_A);
         downWhileHeld = ok && ok->isDown();
         pad.reset();
         openAfter = box->isVisible();
@@ -516,6 +562,7 @@ TEST(GamepadHotplug, UnpluggedWhileSouthHoldsABoxsButtonTheBoxStaysOpen) {
     play.window.game().state.trainTicks = 49 * 3;
     Child<QPushButton>(play.window, "Command1")->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return seen && !QApplication::activeModalWidget(); }, 5000));
+    ASSERT_TRUE(ready) << "the box was not active with a focused button";
     EXPECT_TRUE(downWhileHeld);
     EXPECT_TRUE(openAfter) << "the unplug pressed the box's button";
     EXPECT_FALSE(downAfter);

@@ -5,10 +5,13 @@
 //   press BUTTON | release BUTTON | click BUTTON   SDL's names: a, b, x, y, start,
 //                                                  leftshoulder, dpdown, ...
 //   axis AXIS VALUE                                leftx or lefty, -32768 to 32767
-//   unplug
+//   unplug | plug                                  the pad goes, or a new one comes
 //
 // Each line is answered with "ok" on standard output once the game has handled
-// it, so the test knows when to look.
+// it, or once its handling waits in a box the line opened (the answer is queued
+// before the pad is read, and a box's own event loop delivers it), so the test
+// knows when to look. A button or axis line while no pad is plugged in is
+// answered "no pad".
 #include <SDL.h>
 
 #include <QApplication>
@@ -28,7 +31,7 @@ namespace {
 class VirtualPadDriver : public QObject {
 public:
     explicit VirtualPadDriver(brawlvex::Gamepad& gamepad)
-        : gamepad_(gamepad), input_(0, QSocketNotifier::Read), joystick_(brawlvex::testing::PlugVirtualPad()) {
+        : gamepad_(gamepad), input_(0, QSocketNotifier::Read), joystick_(brawlvex::testing::PlugVirtualPad(gamepad)) {
         gamepad_.pump();
         connect(&input_, &QSocketNotifier::activated, this, &VirtualPadDriver::readLines);
     }
@@ -45,33 +48,54 @@ private:
         for (std::size_t end; (end = pending_.find('\n')) != std::string::npos;) {
             const std::string line = pending_.substr(0, end);
             pending_.erase(0, end + 1);
-            std::printf("%s\n", run(line) ? "ok" : "unknown");
-            std::fflush(stdout);
+            run(line);
         }
     }
 
-    bool run(const std::string& line) {
+    void answer(const char* text) {
+        QMetaObject::invokeMethod(
+            this,
+            [text] {
+                std::printf("%s\n", text);
+                std::fflush(stdout);
+            },
+            Qt::QueuedConnection);
+    }
+
+    void run(const std::string& line) {
         char verb[16] = {}, name[32] = {};
         int value = 0;
         const int read = std::sscanf(line.c_str(), "%15s %31s %d", verb, name, &value);
         const std::string what = verb;
-        if (what == "unplug") {
-            SDL_JoystickDetachVirtual(0);
-            SDL_JoystickClose(joystick_);
+        if (what == "plug" || what == "unplug") {
+            answer("ok");
+            if (what == "plug" && !joystick_) joystick_ = brawlvex::testing::PlugVirtualPad(gamepad_);
+            if (what == "unplug" && joystick_) {
+                SDL_JoystickDetachVirtual(0);
+                SDL_JoystickClose(joystick_);
+                joystick_ = nullptr;
+            }
+        } else if (!joystick_) {
+            answer("no pad");
+            return;
         } else if (what == "axis" && read == 3) {
+            answer("ok");
             SDL_JoystickSetVirtualAxis(joystick_, SDL_GameControllerGetAxisFromString(name),
                                        static_cast<Sint16>(value));
-        } else if (read == 2) {
+        } else if (read == 2 && SDL_GameControllerGetButtonFromString(name) != SDL_CONTROLLER_BUTTON_INVALID) {
+            answer("ok");
             const SDL_GameControllerButton button = SDL_GameControllerGetButtonFromString(name);
-            if (button == SDL_CONTROLLER_BUTTON_INVALID) return false;
             if (what == "press" || what == "click") SDL_JoystickSetVirtualButton(joystick_, button, 1);
             if (what == "click") gamepad_.pump();
-            if (what == "release" || what == "click") SDL_JoystickSetVirtualButton(joystick_, button, 0);
+            // A line read while the press waited in a box may have unplugged the pad.
+            if ((what == "release" || what == "click") && joystick_) {
+                SDL_JoystickSetVirtualButton(joystick_, button, 0);
+            }
         } else {
-            return false;
+            answer("unknown");
+            return;
         }
         gamepad_.pump();
-        return true;
     }
 
     brawlvex::Gamepad& gamepad_;
