@@ -53,10 +53,14 @@ class GamepadRealProgram(unittest.TestCase):
                 self.assertTrue(wait_until(lambda: counter.name == str(count)), repr(counter.name))
             self.assertTrue(wait_until(lambda: windows(game) == ["Brawlvex", "Skill Improvement"]),
                             windows(game))
+            # The pad plays in the active window only: each step waits for it.
+            box = game.window("Skill Improvement")
+            self.assertTrue(wait_until(lambda: active(box)), "the box is not active")
             game.pad("click x")  # High Punch, blocked by the box
             self.assertEqual(windows(game), ["Brawlvex", "Skill Improvement"])
             game.pad("click a")
             self.assertTrue(wait_until(lambda: windows(game) == ["Brawlvex"]), windows(game))
+            self.assertTrue(wait_until(lambda: active(main)), "the main window is not active again")
 
             # Start opens File; right moves to Items, on Potion; South chooses it.
             potions = find(main, role="label", name="2")
@@ -78,6 +82,8 @@ class GamepadRealProgram(unittest.TestCase):
             game.pad("click dpleft")
             game.pad("click a")
             self.assertTrue(wait_until(lambda: windows(game) == ["Brawlvex", "Help"]), windows(game))
+            help_window = game.window("Help")
+            self.assertTrue(wait_until(lambda: active(help_window)), "Help is not active")
             game.pad("click a")
             self.assertTrue(wait_until(lambda: windows(game) == ["Brawlvex"]), windows(game))
 

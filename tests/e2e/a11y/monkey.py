@@ -16,6 +16,9 @@ File > Exit, which must end the game with status 0.
                             the game's resident memory (bench/long_play.sh)
     BRAWLVEX_MONKEY_WARM_UP 1: before the first event, show and close a message
                             box, Help and About once each (bench/long_play.sh)
+    BRAWLVEX_MONKEY_PAD_GAME the game with a virtual pad (virtual_pad_game.cpp)
+                            to play instead: pad presses, holds, releases,
+                            stick moves, unplugs and plugs join the events
 
 The seed fixes every choice the monkey makes from what it sees. What it sees
 also depends on pace (the level poll's timer, the double-click interval), so a
@@ -37,6 +40,7 @@ EVENTS = int(os.environ.get("BRAWLVEX_MONKEY_EVENTS") or 3000)
 SEED = int(os.environ.get("BRAWLVEX_MONKEY_SEED") or random.SystemRandom().randrange(2**31))
 RSS_AT = {int(count) for count in os.environ.get("BRAWLVEX_MONKEY_RSS_AT", "").split(",") if count}
 WARM_UP = os.environ.get("BRAWLVEX_MONKEY_WARM_UP") == "1"
+PAD_GAME = os.environ.get("BRAWLVEX_MONKEY_PAD_GAME")
 TRAINING_BOX_CLICKS = 50  # the training clicks that bring the first improvement box
 
 
@@ -82,6 +86,11 @@ BUTTONS = [1, 1, 1, 1, 1, 2, 3, 8, 9]  # mostly left; middle, right, back and fo
 # What a window manager and a desktop do, with how often.
 DESKTOP_EVENTS = {"minimise": 3, "restore": 3, "activate blocked": 3, "close box": 2,
                   "Alt+F4": 2, "double click": 2}
+# The pad's buttons by SDL's names, the face buttons and shoulders most, and
+# what is done with them, with how often.
+PAD_BUTTONS = {"a": 4, "b": 2, "x": 2, "y": 2, "leftshoulder": 2, "rightshoulder": 4, "start": 2,
+               "dpup": 1, "dpdown": 1, "dpleft": 1, "dpright": 1}
+PAD_EVENTS = {"click": 8, "press": 4, "release": 4, "axis": 2, "unplug": 1}
 # How long a window manager and the game may take to put the windows in order
 # after an event; a dead end lasts.
 SETTLE_SECONDS = 2
@@ -107,6 +116,9 @@ class Monkey:
         self.seen = collections.Counter()  # checks that found each window open
         self.highest = {}  # each number label's highest reading
         self.opened = collections.Counter()  # boxes found newly open, and Restarts chosen
+        self.pad_held = set()  # the pad's buttons held down, while one is plugged in
+        self.pad_plugged = True  # the pad game starts with one
+        self.pad_sent = collections.Counter()
         self.open_boxes = set()
 
     # --- what the game shows -------------------------------------------------
@@ -265,8 +277,10 @@ class Monkey:
 
     def random_event(self):
         rng = self.rng
-        kind = rng.choices(["click", "key", "alt", "menu", "desktop", "play", "blocked action"],
-                           weights=[55, 25, 10, 10, 12, 25, 4])[0]
+        kind = rng.choices(["click", "key", "alt", "menu", "desktop", "play", "blocked action", "pad"],
+                           weights=[55, 25, 10, 10, 12, 25, 4, 20 if PAD_GAME else 0])[0]
+        if kind == "pad":
+            return self.pad_event()
         if kind == "desktop":
             return self.desktop_event()
         if kind == "play":
@@ -374,6 +388,46 @@ class Monkey:
             raise Failure(f"choosing {target.name!r} on the blocked main window changed {changed}")
         self.opened["blocked choice"] += 1
         return f"assistive choice of {target.name!r} on the blocked main window"
+
+    # --- a pad ------------------------------------------------------------------------
+
+    def pad_event(self):
+        """A press, hold, release or stick move of the pad; now and then it is
+        unplugged with whatever it holds, and a new one plugged in."""
+        rng = self.rng
+        if not self.pad_plugged:
+            if rng.random() < 0.5:
+                return "no pad event: none plugged in"
+            return self.send_pad("plug")
+        kind = rng.choices(list(PAD_EVENTS), weights=list(PAD_EVENTS.values()))[0]
+        if kind == "unplug":
+            return self.send_pad("unplug")
+        if kind == "axis":
+            axis = rng.choice(["leftx", "lefty"])
+            return self.send_pad(f"axis {axis} {rng.choice([-32768, -20000, 0, 0, 20000, 32767])}")
+        if kind == "release":
+            if not self.pad_held:
+                return "no pad release: nothing held"
+            return self.send_pad(f"release {rng.choice(sorted(self.pad_held))}")
+        button = rng.choices(list(PAD_BUTTONS), weights=list(PAD_BUTTONS.values()))[0]
+        if button in self.pad_held:
+            return self.send_pad(f"release {button}")
+        if button == "a" and self.exit_chosen_by("Return"):
+            button = "b"  # South would choose File > Exit
+        return self.send_pad(f"{kind} {button}")
+
+    def send_pad(self, line):
+        verb, _, rest = line.partition(" ")
+        self.game.pad(line)
+        self.pad_sent[verb] += 1
+        if verb == "press":
+            self.pad_held.add(rest)
+        elif verb == "release":
+            self.pad_held.discard(rest)
+        elif verb in ("plug", "unplug"):
+            self.pad_plugged = verb == "plug"
+            self.pad_held.clear()
+        return f"pad {line}"
 
     # --- what a window manager and a desktop do ------------------------------------
 
@@ -550,8 +604,10 @@ class Monkey:
         windows = ", ".join(f"{title} {count}" for title, count in sorted(self.seen.items()))
         highest = ", ".join(f"{name} {value}" for name, value in sorted(self.highest.items()))
         made = ", ".join(f"{what} {count}" for what, count in sorted(self.opened.items()))
+        pad = ", ".join(f"{verb} {count}" for verb, count in sorted(self.pad_sent.items()))
         return (f"checks that found each window open: {windows}\nhighest readings: {highest}\n"
-                f"boxes opened, Restarts chosen and assistive choices refused: {made}")
+                f"boxes opened, Restarts chosen and assistive choices refused: {made}"
+                + (f"\npad events: {pad}" if PAD_GAME else ""))
 
     def run(self, events):
         self.check()
@@ -593,7 +649,7 @@ def main():
             from gi.repository import Atspi
 
             Atspi.set_timeout(5000, 15000)  # a game that takes longer is not answering
-            with Game(session, EXECUTABLE) as game:
+            with Game(session, PAD_GAME or EXECUTABLE, pad=bool(PAD_GAME)) as game:
                 game.application()
                 monkey = Monkey(session, game, random.Random(SEED))
                 monkey.enter_game("monkey")
