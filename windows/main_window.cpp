@@ -15,6 +15,7 @@
 #include "about_window.h"
 #include "attack.h"
 #include "button_accessible.h"
+#include "menu_item_accessible.h"
 #include "controls.h"
 #include "figure_widget.h"
 #include "help_window.h"
@@ -53,6 +54,7 @@ bool IsInput(const QEvent* event) {
 MainWindow::MainWindow(const std::string& playerName, QWidget* startupWindow, MessageBox* box)
     : ownBox_(this), box_(box ? *box : ownBox_) {
     InstallButtonAccessibility();
+    InstallMenuItemAccessibility();
     buildWindow();
     wireEvents();
 

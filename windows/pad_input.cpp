@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QString>
 #include <algorithm>
-#include <iterator>
 #include <utility>
 #include <vector>
 

@@ -46,27 +46,13 @@ TEST(ScreenReader, EachPictureIsNamedByWhatItShows) {
     }
 }
 
-// A menu item as the accessibility bus reaches it: through the menu bar's tree
-// of items and menus, not through the window's own objects.
-QAccessibleInterface* MenuItem(QAccessibleInterface* under, const QString& name) {
-    for (int i = 0; under && i < under->childCount(); ++i) {
-        QAccessibleInterface* child = under->child(i);
-        if (!child) continue;
-        if (child->role() == QAccessible::MenuItem && child->text(QAccessible::Name) == name) {
-            return child;
-        }
-        if (QAccessibleInterface* found = MenuItem(child, name)) return found;
-    }
-    return nullptr;
-}
-
 TEST(ScreenReader, HelpAndAboutAnswerTheirPressWhileTheirWindowIsOpen) {
     const std::pair<const char*, const char*> items[] = {{"Help", "frmHelp"}, {"About", "frmAbout"}};
     for (const auto& [item, window] : items) {
         SCOPED_TRACE(item);
         OpenGame game;
         QAccessibleInterface* accessible =
-            MenuItem(MenuItem(Accessible(game.window.menuBar()), "Help"), item);
+            AccessibleMenuItem(AccessibleMenuItem(Accessible(game.window.menuBar()), "Help"), item);
         ASSERT_NE(accessible, nullptr) << "no Help > " << item << " in the menu bar's tree";
         QAccessibleActionInterface* actions = accessible->actionInterface();
         ASSERT_NE(actions, nullptr);

@@ -6,6 +6,8 @@
 #include <QAction>
 #include <QDialog>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -42,6 +44,21 @@ void AccessiblePress(MainWindow& window, const char* button) {
     EXPECT_TRUE(QTest::qWaitFor([target] { return !target->isDown(); }));
 }
 
+// The menu bar's item, or the item of one of its menus, as the bus reaches it.
+QAccessibleInterface* AccessibleItem(MainWindow& window, const char* name) {
+    return AccessibleMenuItem(QAccessible::queryAccessibleInterface(window.menuBar()),
+                              QString::fromUtf8(name));
+}
+
+// An assistive tool's choice of a menu item, made whether or not the item
+// offers it: a tool may run an action it read before the window was blocked.
+void AccessibleChoice(MainWindow& window, const char* item) {
+    QAccessibleInterface* accessible = AccessibleItem(window, item);
+    ASSERT_NE(accessible, nullptr) << item;
+    ASSERT_NE(accessible->actionInterface(), nullptr) << item;
+    accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
+
 struct InputPath {
     const char* what;
     std::function<void(MainWindow&)> send;
@@ -72,6 +89,8 @@ const InputPath kInputPaths[] = {
     {"Help > About chosen", [](MainWindow& w) { Child<QAction>(w, "mnuAbout")->trigger(); }},
     {"an assistive tool's press on Attack!", [](MainWindow& w) { AccessiblePress(w, "Command3"); }},
     {"an assistive tool's press on Click to Train", [](MainWindow& w) { AccessiblePress(w, "Command1"); }},
+    {"an assistive tool's choice of Items > Potion", [](MainWindow& w) { AccessibleChoice(w, "Potion"); }},
+    {"an assistive tool's choice of Help > About", [](MainWindow& w) { AccessibleChoice(w, "About"); }},
 };
 
 // Sends every input path to the blocked window and checks that nothing of the
@@ -147,7 +166,7 @@ TEST(InputGate, NoInputPathReachesTheBlockedMainWindow) {
 
         // Closed, the window takes input again.
         const std::string potions = window.game().display.lblpot;
-        Child<QAction>(window, "mnuPotion")->trigger();
+        AccessibleChoice(window, "Potion");
         EXPECT_EQ(window.game().display.lblpot, potions == "2" ? "1" : "0");
         AccessiblePress(window, "Command3");
         EXPECT_NE(Child<QLabel>(window, "battle")->text(), "Battle Log");
@@ -174,6 +193,51 @@ TEST(InputGate, ABlockedButtonOffersAnAssistiveToolNoAction) {
     EXPECT_EQ(offered(), "Command1: Command3: supkick: highpun: sac:");
     QApplication::activeModalWidget()->close();
     EXPECT_EQ(offered(), "Command1:Press Command3:Press supkick:Press highpun:Press sac:Press");
+}
+
+// A menu item tells an assistive tool what it offers as Qt's own item does,
+// and offers nothing at all while the window is blocked.
+TEST(InputGate, ABlockedMenuItemOffersAnAssistiveToolNoAction) {
+    struct ItemCase {
+        const char* name;
+        const char* offers;
+        const char* accelerator;
+    };
+    const ItemCase items[] = {
+        {"File", "ShowMenu", "Alt+F"},    {"Items", "ShowMenu", "Alt+I"},
+        {"Potion", "Press", "Alt+P"},     {"PowerUp", "Press", "Alt+U"},
+        {"Select Enemy", "ShowMenu", "Alt+S"}, {"Dragon", "Press", "Alt+R"},
+        {"Exit", "Press", "Alt+E"},       {"About", "Press", "Alt+A"},
+    };
+    OpenGame game;
+    const auto offered = [&game](const char* name) {
+        QAccessibleInterface* item = AccessibleItem(game.window, name);
+        if (!item || !item->actionInterface()) return std::string("missing");
+        return item->actionInterface()->actionNames().join(QLatin1Char(',')).toStdString();
+    };
+    for (const ItemCase& item : items) {
+        SCOPED_TRACE(item.name);
+        QAccessibleInterface* accessible = AccessibleItem(game.window, item.name);
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_EQ(accessible->text(QAccessible::Accelerator).toStdString(), item.accelerator);
+        EXPECT_EQ(offered(item.name), item.offers);
+    }
+    Child<QAction>(game.window, "mnuAbout")->trigger();
+    ASSERT_NE(QApplication::activeModalWidget(), nullptr);
+    for (const ItemCase& item : items) EXPECT_EQ(offered(item.name), "") << item.name;
+    QApplication::activeModalWidget()->close();
+    for (const ItemCase& item : items) EXPECT_EQ(offered(item.name), item.offers) << item.name;
+}
+
+// Offered again, a menu's item opens its menu and closes it, as Qt's does.
+TEST(InputGate, AMenusItemOpensAndClosesItsMenuForAnAssistiveTool) {
+    OpenGame game;
+    auto* items = Child<QMenu>(game.window, "mnuItems");
+    QAccessibleActionInterface* actions = AccessibleItem(game.window, "Items")->actionInterface();
+    actions->doAction(QAccessibleActionInterface::showMenuAction());
+    EXPECT_TRUE(QTest::qWaitFor([items] { return items->isVisible(); }));
+    actions->doAction(QAccessibleActionInterface::showMenuAction());
+    EXPECT_TRUE(QTest::qWaitFor([items] { return !items->isVisible(); }));
 }
 
 }  // namespace

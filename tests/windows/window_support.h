@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -103,6 +104,20 @@ inline void WhenModalOpens(std::function<void(QWidget*)> check) {
 
 // Deletes what deleteLater() left behind, as returning to the event loop would.
 inline void FlushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+// A menu item as the accessibility bus reaches it: through the menu bar's tree
+// of items and menus, not through the window's own objects.
+inline QAccessibleInterface* AccessibleMenuItem(QAccessibleInterface* under, const QString& name) {
+    for (int i = 0; under && i < under->childCount(); ++i) {
+        QAccessibleInterface* child = under->child(i);
+        if (!child) continue;
+        if (child->role() == QAccessible::MenuItem && child->text(QAccessible::Name) == name) {
+            return child;
+        }
+        if (QAccessibleInterface* found = AccessibleMenuItem(child, name)) return found;
+    }
+    return nullptr;
+}
 
 // A main window whose polls announce to a recording box, shown and active.
 struct OpenGame {

@@ -368,18 +368,24 @@ class Monkey:
 
     def act_on_blocked(self):
         """An assistive tool's action on a control of the blocked main window: a
-        button must offer none, and a menu item's choice must change nothing."""
+        button or a menu item must offer none, and a tool that runs a menu
+        item's choice all the same must change nothing."""
+        from gi.repository import GLib
+
         if not self.blocked():
             return "no action on a blocked control: nothing blocks the main window"
         target = self.rng.choice(self.buttons + list(self.blocked_items.values()))
         before = {name: label.name for name, label in self.labels.items()}
         action = target.queryAction()
         names = [action.getName(i) for i in range(action.nActions)]
+        if names and self.blocked():
+            raise Failure(f"the blocked {target.getRoleName()} {target.name!r} offers {names}")
         if target.getRoleName() == "push button":
-            if names:
-                raise Failure(f"the blocked button {target.name!r} offers {names}")
             return f"no action offered by the blocked {target.name!r}"
-        action.doAction(0)
+        try:
+            action.doAction(0)
+        except GLib.Error:
+            pass  # refused, as it should be
         # The game answers over the bus in order: once these readings come, the
         # choice has been handled.
         after = {name: label.name for name, label in self.labels.items()}
@@ -387,7 +393,7 @@ class Monkey:
             changed = {name: (before[name], after[name]) for name in after if after[name] != before[name]}
             raise Failure(f"choosing {target.name!r} on the blocked main window changed {changed}")
         self.opened["blocked choice"] += 1
-        return f"assistive choice of {target.name!r} on the blocked main window"
+        return f"assistive choice of {target.name!r} on the blocked main window, refused"
 
     # --- a pad ------------------------------------------------------------------------
 

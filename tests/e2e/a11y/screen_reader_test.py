@@ -112,8 +112,11 @@ class ScreenReader(unittest.TestCase):
 
     def test_a_blocked_main_window_refuses_what_an_assistive_tool_does(self):
         """Over the bus as well, nothing reaches the main window while the
-        Skill Improvement box or Help is open: its buttons offer no action, and
-        a menu item's choice changes nothing and opens nothing."""
+        Skill Improvement box or Help is open: neither its buttons nor its menu
+        items offer an action, a tool that chooses an item all the same is
+        refused, and nothing changes or opens."""
+        from gi.repository import GLib
+
         main = self.enter_game()
         counter = find(main, role="label", name="Counter")
         potions = [node for node in descendants(main) if node.getRoleName() == "label" and node.name == "2"]
@@ -133,11 +136,15 @@ class ScreenReader(unittest.TestCase):
                 if blocker == "Help":
                     self.assertTrue(press(help_item))
                     self.assertTrue(wait_until(lambda: "Help" in [w.name for w in self.game.windows()]))
-                for button in (train, attack):
-                    self.assertEqual(button.queryAction().nActions, 0,
-                                     f"the blocked {button.name!r} offers an action")
-                press(find(main, role="menu item", name="Potion"))
-                press(help_item if blocker != "Help" else find(main, role="menu item", name="About"))
+                potion = find(main, role="menu item", name="Potion")
+                window_item = help_item if blocker != "Help" else find(main, role="menu item", name="About")
+                for control in (train, attack, potion, window_item):
+                    self.assertEqual(control.queryAction().nActions, 0,
+                                     f"the blocked {control.name!r} offers an action")
+                # A tool that chooses all the same is refused.
+                for item in (potion, window_item):
+                    with self.assertRaises(GLib.Error, msg=f"choosing {item.name!r} was answered"):
+                        press(item)
                 # The bus answers in order: these readings come after both choices.
                 self.assertEqual(counter.name, "50")
                 self.assertEqual([label.name for label in potions], ["2"] * len(potions))

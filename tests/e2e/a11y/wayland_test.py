@@ -65,6 +65,21 @@ class NativeWayland(unittest.TestCase):
                          if node.getRoleName() == "menu item" and node.name == "Help"][-1]
             self.assertTrue(press(help_item))
             help_window = game.window("Help")
+
+            # Help blocks the main window here too: nothing there offers an
+            # action, and a choice made all the same is refused.
+            attack = find(main, role="push button", name="Attack!")
+            potion = find(main, role="menu item", name="Potion")
+            labels = [node.name for node in descendants(main) if node.getRoleName() == "label"]
+            for control in (attack, potion):
+                self.assertEqual(control.queryAction().nActions, 0,
+                                 f"the blocked {control.name!r} offers an action")
+            with self.assertRaises(GLib.Error, msg="choosing Potion under Help was answered"):
+                press(potion)
+            self.assertEqual([node.name for node in descendants(main) if node.getRoleName() == "label"],
+                             labels, "a label changed under Help")
+            self.assertEqual(sorted(w.name for w in game.windows()), ["Brawlvex", "Help"])
+
             self.assertTrue(press(find(help_window, role="push button", name="Back!")))
             self.assertTrue(wait_until(lambda: [w.name for w in game.windows()] == ["Brawlvex"]),
                             [w.name for w in game.windows()])
