@@ -122,6 +122,7 @@ start_game() {
     xdotool type --delay 20 Aria
     xdotool mousemove $((x + 96)) $((y + 100)) click 1
     GAME_MAIN=$(window_of Brawlvex)
+    GAME_OPENED=$SECONDS
     xdotool mousemove 1000 750
     sleep 1
 }
@@ -193,10 +194,14 @@ game_click=$(($(median <"$work/game_clicks") / clicks_per_round))
 bare_click=$(($(median <"$work/bare_clicks") / clicks_per_round))
 stop "$BARE_PID"
 
-# Both idle over the same seconds.
+# Both idle over the same seconds. Qt's pixmap cache, which holds the window
+# icon and the enemy pictures, trims itself once, 30 s after its first
+# picture, and then has no timer left: the game's one wake-up in its first
+# minutes, Qt's and not the game's (docs/performance.md). The idle seconds
+# begin after it, so that they show what the game itself wakes for.
 start_bare idle
 xdotool mousemove 1000 750
-sleep 2
+sleep "$((GAME_OPENED + 35 - SECONDS > 2 ? GAME_OPENED + 35 - SECONDS : 2))"
 game_before=$(cpu_ns "$GAME_PID") bare_before=$(cpu_ns "$BARE_PID")
 game_switches=$(switches "$GAME_PID") bare_switches=$(switches "$BARE_PID")
 sleep "$idle_s"

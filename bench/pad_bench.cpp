@@ -6,7 +6,8 @@
 //                  reaches "Attack!" (the game's press handler runs on it)
 //   CPU per click  a pad's shoulder on the game's training button, against a
 //                  mouse click on a bare button that changes its size, caption
-//                  and font and a label that counts the clicks
+//                  and font and a label that counts the clicks, taking turns
+//                  round by round
 //   wake-ups       context switches of the process over 10 idle seconds, with
 //                  no pad and with a pad plugged in and untouched
 //
@@ -26,6 +27,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <sys/resource.h>
 #include <vector>
@@ -134,59 +136,64 @@ double LatencyMs(brawlvex::MainWindow& window, VirtualPad& pad) {
     return Median(runs);
 }
 
-double GamePadClickMs(brawlvex::MainWindow& window, VirtualPad& pad) {
-    std::vector<double> rounds;
-    for (int round = 0; round < kRounds; ++round) {
-        window.findChild<QAction*>(QStringLiteral("mnuPlay"))->trigger();  // the count starts again
-        Settle();
-        const double before = ThreadCpuMs();
-        for (int i = 0; i < kClicksPerRound; ++i) pad.click(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER);
-        rounds.push_back((ThreadCpuMs() - before) / kClicksPerRound);
+// One round of clicks by the pad's shoulder on the game's training button, in
+// CPU ms per click.
+double GamePadRound(brawlvex::MainWindow& window, VirtualPad& pad) {
+    window.findChild<QAction*>(QStringLiteral("mnuPlay"))->trigger();  // the count starts again
+    Settle();
+    const double before = ThreadCpuMs();
+    for (int i = 0; i < kClicksPerRound; ++i) pad.click(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER);
+    const double ms = (ThreadCpuMs() - before) / kClicksPerRound;
+    // A pad plays only in the active window: a round that clicked nothing
+    // would measure nothing.
+    const QString counted = window.findChild<QLabel*>(QStringLiteral("Label1"))->text();
+    if (counted != QString::number(kClicksPerRound)) {
+        std::fprintf(stderr, "the pad's round counted %s clicks, not %d\n", qPrintable(counted), kClicksPerRound);
+        std::exit(1);
     }
-    return Median(rounds);
+    return ms;
 }
 
-// The same clicks given to the game's training button by the mouse events a
-// pad's shoulder stands for: what the pad itself adds is the difference.
-double GameMouseClickMs(brawlvex::MainWindow& window) {
-    auto* button = window.findChild<QPushButton*>(QStringLiteral("Command1"));
-    std::vector<double> rounds;
+// One round of mouse clicks on a button, by the same mouse events a pad's
+// shoulder stands for, in CPU ms per click.
+double MouseRound(QWidget* button) {
+    const double before = ThreadCpuMs();
+    for (int i = 0; i < kClicksPerRound; ++i) {
+        SendClick(button, QEvent::MouseButtonPress);
+        Settle();
+        SendClick(button, QEvent::MouseButtonRelease);
+        Settle();
+    }
+    return (ThreadCpuMs() - before) / kClicksPerRound;
+}
+
+struct ClickCosts {
+    double pad = 0;    // the game's training button, by the pad
+    double mouse = 0;  // the game's training button, by the mouse: what the pad adds is the difference
+    double bare = 0;   // the bare program of bench/bare_qt.cpp's click, by the mouse
+};
+
+// The three take turns round by round, so that all meet the same disturbance
+// of a busy machine; each one's median round counts.
+ClickCosts ClickCostsMs(brawlvex::MainWindow& window, VirtualPad& pad) {
+    QWidget bareWindow;
+    bareWindow.setFixedSize(556, 448);
+    QPushButton* bareButton = AddBareClick(bareWindow);
+    bareWindow.setAttribute(Qt::WA_ShowWithoutActivating);
+    bareWindow.show();
+    window.activateWindow();
+    QApplication::setActiveWindow(&window);
+    Settle();
+    auto* train = window.findChild<QPushButton*>(QStringLiteral("Command1"));
+    std::vector<double> padRounds, mouseRounds, bareRounds;
     for (int round = 0; round < kRounds; ++round) {
+        padRounds.push_back(GamePadRound(window, pad));
         window.findChild<QAction*>(QStringLiteral("mnuPlay"))->trigger();
         Settle();
-        const double before = ThreadCpuMs();
-        for (int i = 0; i < kClicksPerRound; ++i) {
-            SendClick(button, QEvent::MouseButtonPress);
-            Settle();
-            SendClick(button, QEvent::MouseButtonRelease);
-            Settle();
-        }
-        rounds.push_back((ThreadCpuMs() - before) / kClicksPerRound);
+        mouseRounds.push_back(MouseRound(train));
+        bareRounds.push_back(MouseRound(bareButton));
     }
-    return Median(rounds);
-}
-
-// The bare program of bench/bare_qt.cpp's click, clicked by the same kind of
-// event the pad gives the game.
-double BareClickMs() {
-    QWidget window;
-    window.setFixedSize(556, 448);
-    QPushButton* button = AddBareClick(window);
-    window.show();
-    Settle();
-    const auto send = [button](QEvent::Type type) { SendClick(button, type); };
-    std::vector<double> rounds;
-    for (int round = 0; round < kRounds; ++round) {
-        const double before = ThreadCpuMs();
-        for (int i = 0; i < kClicksPerRound; ++i) {
-            send(QEvent::MouseButtonPress);
-            Settle();
-            send(QEvent::MouseButtonRelease);
-            Settle();
-        }
-        rounds.push_back((ThreadCpuMs() - before) / kClicksPerRound);
-    }
-    return Median(rounds);
+    return {Median(padRounds), Median(mouseRounds), Median(bareRounds)};
 }
 
 long IdleWakeups() {
@@ -217,9 +224,7 @@ int main(int argc, char* argv[]) {
         Settle();
         const long idleWith = IdleWakeups();
         const double latency = LatencyMs(window, pad);
-        const double padClick = GamePadClickMs(window, pad);
-        const double mouseClick = GameMouseClickMs(window);
-        const double bareClick = BareClickMs();
+        const auto [padClick, mouseClick, bareClick] = ClickCostsMs(window, pad);
         const double ratio = padClick / bareClick;
         std::printf("%-44s %10s %10s %7s %12s\n", "", "brawlvex", "bare Qt", "ratio", "target");
         std::printf("%-44s %10.3f %10s %7s %12s  %s\n", "ms from a pad's change to Attack!'s press", latency,

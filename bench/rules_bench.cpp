@@ -1,5 +1,5 @@
-// The rules that run most often: the skill poll runs after every event and on
-// its timer, the attack is the button players hold to.
+// The rules that run most often: the skill poll runs after every event, the
+// attack is the button players hold to.
 #include <benchmark/benchmark.h>
 
 #include "attack.h"
@@ -12,7 +12,7 @@ namespace brawlvex {
 namespace {
 
 struct ClosedBox : MessageBox {
-    void show(std::string_view, std::string_view) override {}
+    void show(const Text&, const Text&) override {}
 };
 
 Game Started() {

@@ -12,7 +12,8 @@ export LANG=C.UTF-8
 unset LANGUAGE LC_ALL LC_MESSAGES
 jobs=$(nproc)
 
-cmake --preset default -D BRAWLVEX_REQUIRE_ALL_TESTS=ON
+# The benchmarks are built too, so that they keep up with the code they measure.
+cmake --preset default -D BRAWLVEX_REQUIRE_ALL_TESTS=ON -D BRAWLVEX_BENCH=ON
 cmake --build --preset default -j "$jobs"
 ctest --preset default -j "$jobs"
 bash tests/install/reproducible_test.sh
