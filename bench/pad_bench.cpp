@@ -136,11 +136,16 @@ double LatencyMs(brawlvex::MainWindow& window, VirtualPad& pad) {
     return Median(runs);
 }
 
+// File > Restart: the click count starts again, so that no training box opens.
+void Restart(brawlvex::MainWindow& window) {
+    window.findChild<QAction*>(QStringLiteral("mnuPlay"))->trigger();
+    Settle();
+}
+
 // One round of clicks by the pad's shoulder on the game's training button, in
 // CPU ms per click.
 double GamePadRound(brawlvex::MainWindow& window, VirtualPad& pad) {
-    window.findChild<QAction*>(QStringLiteral("mnuPlay"))->trigger();  // the count starts again
-    Settle();
+    Restart(window);
     const double before = ThreadCpuMs();
     for (int i = 0; i < kClicksPerRound; ++i) pad.click(SDL_CONTROLLER_BUTTON_RIGHTSHOULDER);
     const double ms = (ThreadCpuMs() - before) / kClicksPerRound;
@@ -188,8 +193,7 @@ ClickCosts ClickCostsMs(brawlvex::MainWindow& window, VirtualPad& pad) {
     std::vector<double> padRounds, mouseRounds, bareRounds;
     for (int round = 0; round < kRounds; ++round) {
         padRounds.push_back(GamePadRound(window, pad));
-        window.findChild<QAction*>(QStringLiteral("mnuPlay"))->trigger();
-        Settle();
+        Restart(window);
         mouseRounds.push_back(MouseRound(train));
         bareRounds.push_back(MouseRound(bareButton));
     }

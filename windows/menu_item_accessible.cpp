@@ -140,11 +140,12 @@ public:
             return;
         }
         // Opens the item's menu where it sits, or closes it when it is open.
+        QWidget* shower = Shower(action_);
         if (action_->menu()->isVisible()) {
             action_->menu()->hide();
-        } else if (auto* menu = qobject_cast<QMenu*>(Shower(action_))) {
+        } else if (auto* menu = qobject_cast<QMenu*>(shower)) {
             menu->setActiveAction(action_);
-        } else if (auto* bar = qobject_cast<QMenuBar*>(Shower(action_))) {
+        } else if (auto* bar = qobject_cast<QMenuBar*>(shower)) {
             bar->setActiveAction(action_);
         }
     }
