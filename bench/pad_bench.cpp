@@ -19,6 +19,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLabel>
@@ -75,6 +76,16 @@ void SendClick(QWidget* button, QEvent::Type type) {
 // Lets the event loop paint what the last event changed.
 void Settle() {
     for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+}
+
+// Asks for the window to be made active, and waits (ten seconds at most) until
+// the X server has given it the focus: the pad plays the active window alone.
+void Activate(QWidget& window) {
+    window.activateWindow();
+    QDeadlineTimer deadline(10'000);
+    while (!window.isActiveWindow() && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    }
 }
 
 class VirtualPad {
@@ -186,8 +197,7 @@ ClickCosts ClickCostsMs(brawlvex::MainWindow& window, VirtualPad& pad) {
     QPushButton* bareButton = AddBareClick(bareWindow);
     bareWindow.setAttribute(Qt::WA_ShowWithoutActivating);
     bareWindow.show();
-    window.activateWindow();
-    QApplication::setActiveWindow(&window);
+    Activate(window);
     Settle();
     auto* train = window.findChild<QPushButton*>(QStringLiteral("Command1"));
     std::vector<double> padRounds, mouseRounds, bareRounds;
@@ -217,8 +227,7 @@ int main(int argc, char* argv[]) {
     brawlvex::PadInput input(gamepad);
     brawlvex::MainWindow window("Bench");
     window.show();
-    window.activateWindow();
-    QApplication::setActiveWindow(&window);
+    Activate(window);
     Settle();
 
     const long idleWithout = IdleWakeups();

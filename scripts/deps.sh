@@ -1,8 +1,21 @@
 #!/usr/bin/env bash
-# Installs what building, packaging and playing the game need, on Debian 12;
-# with --tests, also what the tests need. Does nothing when everything is
-# already there.
+# Installs what building, packaging and playing the game need, on Debian 12,
+# 13 or unstable; with --tests, also what the tests need, and with --clang the
+# release's Clang. Does nothing when everything is already there.
 set -euo pipefail
+
+# The release decides a few package names. Unstable and testing both call
+# themselves after the next release, with "/sid" in debian_version.
+release=$(. /etc/os-release 2>/dev/null && echo "${VERSION_CODENAME-}")
+[[ $(cat /etc/debian_version 2>/dev/null) == */sid ]] && release=sid
+case $release in
+    # Liberation Sans Narrow, every control's face: in Liberation 1's package
+    # on Debian 12; Debian 13 ships Liberation 2, which has no Narrow face, and
+    # the Narrow face in a package of its own.
+    bookworm) narrow_font=fonts-liberation ;;
+    trixie | sid) narrow_font=fonts-liberation-sans-narrow ;;
+    *) echo "deps.sh: unknown release '${release:-none}': Brawlvex knows Debian 12 (bookworm), 13 (trixie) and unstable (sid)" >&2; exit 1 ;;
+esac
 
 packages=(
     g++ cmake make pkg-config
@@ -10,7 +23,7 @@ packages=(
     qt6-tools-dev         # Qt6LinguistTools for CMake: lupdate and lrelease make the game's catalogues
     qt6-l10n-tools        # lupdate and lrelease themselves
     libsdl2-dev           # gamepads, through SDL's game-controller API (BRAWLVEX_GAMEPAD)
-    fonts-liberation
+    "$narrow_font"
     dpkg-dev              # dpkg-shlibdeps, for the package's library dependencies
     file                  # CPack's package step reads the binaries' kind with it
     git                   # the last commit's time, which the package's files carry
@@ -51,11 +64,13 @@ test_packages=(
 test_locales=(de_DE.UTF-8 ja_JP.UTF-8)
 
 tests=0
-case "${1-}" in
-    "") ;;
+for option in "$@"; do
+    case $option in
     --tests) packages+=("${test_packages[@]}"); tests=1 ;;
-    *) echo "usage: $0 [--tests]" >&2; exit 2 ;;
-esac
+    --clang) packages+=(clang) ;;  # the release's own Clang, for the clang stage
+    *) echo "usage: $0 [--tests] [--clang]" >&2; exit 2 ;;
+    esac
+done
 
 sudo=()
 [[ $(id -u) -eq 0 ]] || sudo=(sudo)

@@ -13,6 +13,8 @@ namespace brawlvex {
 // only the figure's own bounds, and a pose repaints only the lines it changes,
 // so that a press or release never repaints the rest of the window.
 class FigureWidget : public QWidget {
+    Q_OBJECT
+
 public:
     // area: the client area of the window, whose coordinates the figure uses.
     FigureWidget(QWidget* parent, QRect area);

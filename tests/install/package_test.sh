@@ -37,18 +37,30 @@ description=$(field Description)
     fail "Description: the summary line is '${description%%$'\n'*}'"
 [[ $description == *$'\n'* ]] || fail "Description: no long description"
 
-# Depends: the font by name, and the libraries the program links, as worked
-# out from the binary.
-depends=$(field Depends | tr ',' '\n' | sed 's/^ *//; s/ .*//')
-expected_depends=(fonts-liberation libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6)
+# Depends: the narrow font by name, in the package that holds it on Debian 12
+# or on 13 and later; and the libraries the program links, as worked out from
+# the binary, in the packages that hold them on the building system (Debian 13
+# renamed libqt6core6 to libqt6core6t64).
+depends=$(field Depends | tr ',' '\n' | sed 's/^ *//')
+grep -qxF 'fonts-liberation-sans-narrow | fonts-liberation (<< 1:2)' <<<"$depends" ||
+    fail "Depends: lacks the narrow font (it is '$(field Depends)')"
+multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
+library_package() { dpkg-query -S "*/$multiarch/$1" | sed -n '1s/[:,].*//p'; }
+expected_depends=()
+for library in libQt6Widgets.so.6 libQt6Gui.so.6 libQt6Core.so.6 libstdc++.so.6 libc.so.6; do
+    package=$(library_package "$library")
+    [[ -n $package ]] || fail "no package on this system holds $library"
+    expected_depends+=("$package")
+done
+depended=$(sed 's/ .*//' <<<"$depends")
 # SDL for the gamepads, where the build has them.
 if grep -qx 'BRAWLVEX_GAMEPAD:BOOL=OFF' "$build/CMakeCache.txt"; then
-    ! grep -qx libsdl2-2.0-0 <<<"$depends" || fail "Depends: has libsdl2-2.0-0 in a build without gamepads"
+    ! grep -qx libsdl2-2.0-0 <<<"$depended" || fail "Depends: has libsdl2-2.0-0 in a build without gamepads"
 else
     expected_depends+=(libsdl2-2.0-0)
 fi
 for package in "${expected_depends[@]}"; do
-    grep -qx "$package" <<<"$depends" || fail "Depends: lacks $package (it is '$(field Depends)')"
+    grep -qx "$package" <<<"$depended" || fail "Depends: lacks $package (it is '$(field Depends)')"
 done
 
 # dpkg-deb --contents: "-rwxr-xr-x root/root 184672 2026-12-13 12:06 ./usr/games/brawlvex".

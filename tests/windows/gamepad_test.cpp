@@ -116,8 +116,7 @@ struct PadGame : Pads {
 struct BoxedPadGame : Pads {
     BoxedPadGame() {
         window.show();
-        window.activateWindow();
-        QApplication::setActiveWindow(&window);
+        EXPECT_TRUE(Activate(&window));
     }
     MainWindow window{"Hero"};
 };
@@ -463,8 +462,8 @@ TEST(GamepadFocus, APressWhileNoGameWindowIsActiveDoesNothing) {
     PadGame play;
     VirtualPad pad(play.gamepad);
     const Game before = play.game.game();
-    QApplication::setActiveWindow(nullptr);
-    ASSERT_EQ(QApplication::activeWindow(), nullptr);
+    OtherProgram other;
+    ASSERT_TRUE(other.activate());
     for (const auto button : {SDL_CONTROLLER_BUTTON_A, SDL_CONTROLLER_BUTTON_B, SDL_CONTROLLER_BUTTON_X,
                               SDL_CONTROLLER_BUTTON_Y, SDL_CONTROLLER_BUTTON_LEFTSHOULDER,
                               SDL_CONTROLLER_BUTTON_START}) {
@@ -484,13 +483,14 @@ TEST(GamepadFocus, APressHeldWhenTheGameLosesTheFocusIsLetGoWithoutAClick) {
     const Display before = play.game.game().display;
     pad.press(SDL_CONTROLLER_BUTTON_Y);
     ASSERT_EQ(play.drawn(), kWideKick);
-    QApplication::setActiveWindow(nullptr);
+    OtherProgram other;
+    ASSERT_TRUE(other.activate());
     EXPECT_EQ(play.drawn(), kRest);
     EXPECT_FALSE(play.anyButtonDown());
     pad.release(SDL_CONTROLLER_BUTTON_Y);
     EXPECT_EQ(play.game.game().display, before) << "no Superkick";
     // Back in the game, the pad plays as before.
-    QApplication::setActiveWindow(&play.game.window);
+    ASSERT_TRUE(Activate(&play.game.window));
     pad.click(SDL_CONTROLLER_BUTTON_Y);
     EXPECT_EQ(play.text("eHealth"), "350");
 }
@@ -595,8 +595,7 @@ TEST(GamepadStartup, SouthPressesOnToTheGame) {
     VirtualPad pad(pads.gamepad);
     QPointer<StartupWindow> startup(new StartupWindow);
     startup->show();
-    startup->activateWindow();
-    QApplication::setActiveWindow(startup);
+    ASSERT_TRUE(Activate(startup));
     QTest::keyClicks(Child(*startup, "txtUser"), "Hero");
     pad.click(SDL_CONTROLLER_BUTTON_A);
     MainWindow* game = nullptr;

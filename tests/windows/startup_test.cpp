@@ -24,8 +24,7 @@ QList<MainWindow*> MainWindows() {
 struct Startup {
     Startup() : window(new StartupWindow) {
         window->show();
-        window->activateWindow();
-        QApplication::setActiveWindow(window);
+        EXPECT_TRUE(Activate(window));
     }
     ~Startup() {
         delete window;  // a no-op once the game has discarded it

@@ -375,8 +375,7 @@ TEST_P(TranslationsTest, HelpSetsItsFourPassagesApartAsTheEnglishDoes) {
 TEST_P(TranslationsTest, MenuLettersAreUniqueAndAltOpensEachMenu) {
     MainWindow window("Hero");
     window.show();
-    QApplication::setActiveWindow(&window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(Activate(&window));
     const auto letterOf = [](const QString& caption) -> QChar {
         const qsizetype at = caption.indexOf(u'&');
         return at >= 0 && at + 1 < caption.size() ? caption.at(at + 1).toLower() : QChar();

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <functional>
 #include <memory>
 
@@ -102,6 +103,26 @@ inline void WhenModalOpens(std::function<void(QWidget*)> check) {
     poll->start(5);
 }
 
+// Makes `window` the active window, as a click on it does under a window
+// manager, and waits until Qt has made it so.
+inline bool Activate(QWidget* window) {
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window);
+}
+
+// Another program's window: a bare QWindow belongs to no widget, so while it
+// has the focus no window of the game is active.
+struct OtherProgram {
+    // Takes the focus from the game and waits until the game has seen it go.
+    bool activate() {
+        window.resize(40, 40);
+        window.show();
+        window.requestActivate();
+        return QTest::qWaitFor([] { return QApplication::activeWindow() == nullptr; });
+    }
+    QWindow window;
+};
+
 // Deletes what deleteLater() left behind, as returning to the event loop would.
 inline void FlushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
@@ -123,8 +144,7 @@ inline QAccessibleInterface* AccessibleMenuItem(QAccessibleInterface* under, con
 struct OpenGame {
     explicit OpenGame(const std::string& name = "Hero") : window(name, nullptr, &box) {
         window.show();
-        window.activateWindow();
-        QApplication::setActiveWindow(&window);
+        EXPECT_TRUE(Activate(&window));
     }
     template <typename T = QWidget>
     T* child(const char* name) const {

@@ -109,8 +109,7 @@ TEST(Presses, TheSecondPressOfADoubleClickPosesToo) {
 struct BoxedGame {
     BoxedGame() {
         window.show();
-        window.activateWindow();
-        QApplication::setActiveWindow(&window);
+        EXPECT_TRUE(Activate(&window));
     }
     QWidget* child(const char* name) const { return Child(window, name); }
 
