@@ -23,6 +23,8 @@ packages=(
     qt6-tools-dev         # Qt6LinguistTools for CMake: lupdate and lrelease make the game's catalogues
     qt6-l10n-tools        # lupdate and lrelease themselves
     libsdl2-dev           # gamepads, through SDL's game-controller API (BRAWLVEX_GAMEPAD)
+    libfontconfig-dev     # the files of the game's face, whose line metrics the game sets
+    fonts-dejavu-core     # the desktop's default face, which the menus use, as on Debian's desktops
     "$narrow_font"
     dpkg-dev              # dpkg-shlibdeps, for the package's library dependencies
     file                  # CPack's package step reads the binaries' kind with it

@@ -5,6 +5,8 @@
 #include <QPalette>
 
 #include "button_style.h"
+#include "fonts.h"
+#include "run_end.h"
 #ifdef BRAWLVEX_GAMEPAD
 #include "gamepad.h"
 #include "pad_input.h"
@@ -33,6 +35,7 @@ QPalette PinnedPalette(const QStyle& style) {
 }  // namespace
 
 void ConfigureApplication(QApplication& app) {
+    InstallGameFace();
     auto* style = new ButtonStyle;
     QApplication::setStyle(style);  // the application takes it
     QApplication::setPalette(PinnedPalette(*style));
@@ -42,6 +45,7 @@ void ConfigureApplication(QApplication& app) {
     // The start-up window is discarded before the main window first shows, which
     // must not read as the last window closing.
     app.setQuitOnLastWindowClosed(false);
+    RecordInputsForRunEnd(app);
 }
 
 void StartGamepads([[maybe_unused]] QApplication& app) {

@@ -1,6 +1,12 @@
 #include "fonts.h"
 
+#include <fontconfig/fontconfig.h>
+
+#include <QFile>
+#include <QFontDatabase>
 #include <QStringList>
+#include <QtEndian>
+#include <utility>
 
 namespace brawlvex {
 
@@ -12,6 +18,58 @@ QFont GameFont(double points, bool bold, bool italic) {
     font.setBold(bold);
     font.setItalic(italic);
     return font;
+}
+
+QByteArray WithDesignedLineMetrics(QByteArray font) {
+    // The table directory: the number of tables at 4, then 16-byte records
+    // (tag, checksum, offset, length) from 12.
+    constexpr qsizetype kDirectory = 12, kRecord = 16, kFsSelection = 62;
+    constexpr quint16 kUseTypoMetrics = 1 << 7;
+    if (font.size() < kDirectory) return font;
+    const auto* bytes = reinterpret_cast<const uchar*>(font.constData());
+    const qsizetype tables = qFromBigEndian<quint16>(bytes + 4);
+    for (qsizetype i = 0; i < tables && kDirectory + (i + 1) * kRecord <= font.size(); ++i) {
+        const uchar* record = bytes + kDirectory + i * kRecord;
+        if (QByteArrayView(reinterpret_cast<const char*>(record), 4) != "OS/2") continue;
+        const qsizetype at = qsizetype(qFromBigEndian<quint32>(record + 8)) + kFsSelection;
+        if (at < 0 || at + 2 > font.size()) return font;
+        const quint16 selection = qFromBigEndian<quint16>(bytes + at);
+        if (selection & kUseTypoMetrics) {
+            qToBigEndian<quint16>(quint16(selection & ~kUseTypoMetrics & 0xFFFF), font.data() + at);
+        }
+        return font;
+    }
+    return font;
+}
+
+// The game was laid out with Liberation Sans Narrow 1.07.4's line metrics
+// (those of its hhea table: 12 px to a line at 8.25 pt). Release 1.07.6, which
+// Debian 13 and later ship, sets its OS/2 table's USE_TYPO_METRICS flag, and
+// FreeType and Qt then take the shorter typographic metrics (10 px), though
+// every glyph is the same: labels shrink and text moves up. Qt has no way to
+// choose a face's line metrics, nor to name a system font's file, so the game
+// asks fontconfig for the files and registers a copy of each flagged one,
+// with the flag cleared, for this run alone; an application font of the same
+// family is what Qt then draws with. A face without the flag is left to Qt.
+void InstallGameFace() {
+    static bool installed = false;
+    if (std::exchange(installed, true)) return;
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(kGameFace));
+    FcObjectSet* wanted = FcObjectSetBuild(FC_FILE, nullptr);
+    FcFontSet* faces = FcFontList(nullptr, pattern, wanted);
+    for (int i = 0; faces && i < faces->nfont; ++i) {
+        FcChar8* path = nullptr;
+        if (FcPatternGetString(faces->fonts[i], FC_FILE, 0, &path) != FcResultMatch) continue;
+        QFile file(QString::fromUtf8(reinterpret_cast<const char*>(path)));
+        if (!file.open(QIODevice::ReadOnly)) continue;
+        const QByteArray original = file.readAll();
+        const QByteArray designed = WithDesignedLineMetrics(original);
+        if (designed != original) QFontDatabase::addApplicationFontFromData(designed);
+    }
+    if (faces) FcFontSetDestroy(faces);
+    FcObjectSetDestroy(wanted);
+    FcPatternDestroy(pattern);
 }
 
 }  // namespace brawlvex

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QFont>
 
 namespace brawlvex {
@@ -10,5 +11,13 @@ namespace brawlvex {
 inline constexpr const char* kGameFace = "Liberation Sans Narrow";
 
 QFont GameFont(double points, bool bold = false, bool italic = false);
+
+// Makes the game's face draw with the line metrics the game was laid out
+// with, whichever release of it the system has. Once, before the first window.
+void InstallGameFace();
+
+// A font file with its OS/2 table's USE_TYPO_METRICS flag cleared, so that
+// its line metrics are its hhea table's; anything else comes back unchanged.
+QByteArray WithDesignedLineMetrics(QByteArray font);
 
 }  // namespace brawlvex

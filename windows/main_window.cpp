@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QTimer>
 #include <utility>
 
 #include "about_window.h"
@@ -23,6 +24,7 @@
 #include "items.h"
 #include "levels.h"
 #include "roster.h"
+#include "run_end.h"
 #include "moves.h"
 #include "start.h"
 #include "training.h"
@@ -222,6 +224,9 @@ std::array<QPushButton*, 5> MainWindow::pushButtons() const {
 // touched: a kick started by a key lasts until a mouse release on a kick
 // button, box or no box.
 void MainWindow::restAfterBox() {
+    // Until the window system's events that were queued meanwhile are handled.
+    unblockedThisPass_ = true;
+    QTimer::singleShot(0, this, [this] { unblockedThisPass_ = false; });
     for (QPushButton* button : pushButtons()) {
         ButtonEvents& events = eventsOf(button);
         if (!std::exchange(events.heldByMouse, false)) continue;
@@ -308,13 +313,31 @@ void MainWindow::render() {
 
 void MainWindow::renderFigure() { figureWidget_->showFigure(figure_, game_.surface.head); }
 
-// Closing the window, by its close box or by Exit, ends the run.
+// Closing the window, by its close box or by Exit, ends the run. A close
+// request that the window system queued while a window of the game still
+// blocked this one is refused: a game slowed down by a busy machine handles
+// the click that closed that window and the request in one pass, and Qt, which
+// refuses a request to a blocked window, then finds this one free.
 void MainWindow::closeEvent(QCloseEvent* event) {
+    const bool byWindowSystem = event->spontaneous();
+    if (byWindowSystem && unblockedThisPass_) {
+        qCInfo(lcRunEnd).noquote().nospace() << "refused the window system's close request, made while a window"
+                                             << " of the game blocked the main window; last input: " << LastInput();
+        event->ignore();
+        return;
+    }
+    const char* how = exitChosen_      ? "File > Exit"
+                      : byWindowSystem ? "the window system's close request (a close box or Alt+F4)"
+                                       : "the program itself";
+    qCInfo(lcRunEnd).noquote().nospace() << "the main window closed by " << how << "; last input: " << LastInput();
     event->accept();
     QCoreApplication::exit(0);
 }
 
-void MainWindow::ExitGame() { close(); }
+void MainWindow::ExitGame() {
+    exitChosen_ = true;
+    close();
+}
 
 void MainWindow::ShowHelp() { openOver(new HelpWindow(this)); }
 

@@ -119,6 +119,9 @@ private:
     AfterEvent afterEvent_;  // a poll whose box waits for the event in hand
 
     std::unordered_map<QObject*, ButtonEvents> buttonEvents_;
+    // A box or a window of the game closed in the pass of events in hand.
+    bool unblockedThisPass_ = false;
+    bool exitChosen_ = false;  // File > Exit, as the run's end tells
 };
 
 }  // namespace brawlvex

@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "controls.h"
+#include "run_end.h"
 #include "fonts.h"
 #include "main_window.h"
 #include "placement.h"
@@ -50,6 +51,8 @@ void StartupWindow::EnterGame() {
 
 // Only the close box gets here: the game discards this window without closing it.
 void StartupWindow::closeEvent(QCloseEvent* event) {
+    qCInfo(lcRunEnd).noquote().nospace()
+        << "the start-up window closed by the window system's close request; last input: " << LastInput();
     event->accept();
     QCoreApplication::exit(0);
 }

@@ -5,12 +5,21 @@
 // frames, title bars included, stay on it.
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+#include <csignal>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <regex>
 #include <string>
 #include <vector>
+
+#include <xcb/xcb.h>
 
 #include "x_client_test.h"
 
@@ -210,6 +219,72 @@ TEST_F(UnderAWindowManager, MinimisingHelpOrAboutNeverLeavesTheMainWindowShownAl
             game_.reset();
         }
     }
+}
+
+// Sends the window system's close request to the game's window, as a window
+// manager does for its close box: WM_DELETE_WINDOW in a WM_PROTOCOLS message.
+// Returns once the X server has queued it for the game.
+void RequestClose(const Window& window) {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11->connection();
+    const auto atom = [connection](const char* name) {
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
+            connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr);
+        const xcb_atom_t value = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+        std::free(reply);
+        return value;
+    };
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = static_cast<xcb_window_t>(Id(window));
+    message.type = atom("WM_PROTOCOLS");
+    message.data.data32[0] = atom("WM_DELETE_WINDOW");
+    message.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(connection, 0, message.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message));
+    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));  // a round trip
+}
+
+// What the game wrote on its log since `from` bytes.
+std::string LogSince(const std::string& path, std::streamoff from) {
+    std::ifstream log(path);
+    log.seekg(from);
+    return {std::istreambuf_iterator<char>(log), std::istreambuf_iterator<char>()};
+}
+
+// A player on a stalled game clicks Help's Back! and then the main window's
+// close box: they asked a window that Help still blocked. Once the game runs
+// again it closes Help and refuses that request, rather than honouring it as
+// soon as Help is gone; the next request ends the run. Each way is told on the
+// run's trace.
+TEST_F(UnderAWindowManager, ACloseRequestToTheBlockedMainWindowIsNotActedOnOnceHelpCloses) {
+    env_ = SessionEnvironment({"QT_LOGGING_RULES=brawlvex.end.info=true"});
+    const std::streamoff logStart = std::ifstream(gameLog_, std::ios::ate).tellg();
+    const auto main = enterGame();
+    ASSERT_TRUE(main) << "no main window; logs in " << BRAWLVEX_E2E_OUTPUT_DIR;
+    const auto help = openFromHelpMenu("h", "^Help$");
+    ASSERT_TRUE(help) << "Help did not open";
+    ASSERT_TRUE(waitFor([&] { return inFrontAndFocused(*help) == true; }, 10s)) << described(*main, *help);
+
+    ASSERT_EQ(kill(game_->pid(), SIGSTOP), 0);
+    ASSERT_TRUE(input({"key", "space"}));  // Back! has the focus
+    RequestClose(*main);
+    ASSERT_EQ(kill(game_->pid(), SIGCONT), 0);
+
+    const auto logged = [&](const std::string& line) {
+        return LogSince(gameLog_, std::max<std::streamoff>(logStart, 0)).find(line) != std::string::npos;
+    };
+    ASSERT_TRUE(waitFor([&] { return shownWindows("--name", "^Help$").empty(); }, 10s)) << "Back! did not close Help";
+    ASSERT_TRUE(waitFor([&] { return logged("brawlvex.end: refused the window system's close request"); }, 10s))
+        << LogSince(gameLog_, std::max<std::streamoff>(logStart, 0));
+    EXPECT_FALSE(game_->wait(Clock::now())) << "the game ended";
+    EXPECT_EQ(shownWindows("--name", "^Brawlvex$"), std::vector{main->id});
+
+    RequestClose(*main);
+    EXPECT_EQ(game_->wait(Clock::now() + 10s), 0);
+    EXPECT_TRUE(logged("brawlvex.end: the main window closed by the window system's close request"))
+        << LogSince(gameLog_, std::max<std::streamoff>(logStart, 0));
+    game_.reset();
 }
 
 // A client area's place on the screen and the frame the window manager put

@@ -44,6 +44,7 @@ description=$(field Description)
 depends=$(field Depends | tr ',' '\n' | sed 's/^ *//')
 grep -qxF 'fonts-liberation-sans-narrow | fonts-liberation (<< 1:2)' <<<"$depends" ||
     fail "Depends: lacks the narrow font (it is '$(field Depends)')"
+grep -qxF 'fonts-dejavu-core' <<<"$depends" || fail "Depends: lacks the menus' face (it is '$(field Depends)')"
 multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
 library_package() { dpkg-query -S "*/$multiarch/$1" | sed -n '1s/[:,].*//p'; }
 expected_depends=()

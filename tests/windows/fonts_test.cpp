@@ -3,6 +3,8 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
+#include <QtEndian>
+#include <cstring>
 
 #include "about_window.h"
 #include "fonts.h"
@@ -25,7 +27,7 @@ void ExpectTextsFit(const QWidget& window, std::initializer_list<Designed> contr
         QWidget* widget = Child(window, d.name);
         ASSERT_NE(widget, nullptr);
         const QFontMetrics metrics(widget->font());
-        EXPECT_EQ(QFontInfo(widget->font()).family(), kGameFace);
+        EXPECT_EQ(QFontInfo(widget->font()).family(), "Liberation Sans Narrow");
         QString text;
         int flags = 0;
         if (auto* label = qobject_cast<QLabel*>(widget)) {
@@ -100,6 +102,56 @@ TEST(DesignedTexts, FitInTheStartupHelpAndAboutWindows) {
     const QFontMetrics metrics(label->font());
     const QStringList lines = BreakAtBlanks(label->text(), metrics, 417);
     EXPECT_LE(lines.size() * metrics.lineSpacing(), 233) << lines.size() << " lines";
+}
+
+// A font file of one OS/2 table whose fsSelection is `selection`, `cut`
+// bytes short of its end.
+QByteArray FontFile(quint16 selection, int cut = 0, quint16 tables = 1) {
+    QByteArray file(12 + 16 + 78, '\0');
+    auto* bytes = reinterpret_cast<uchar*>(file.data());
+    qToBigEndian<quint32>(0x00010000, bytes);
+    qToBigEndian<quint16>(tables, bytes + 4);
+    std::memcpy(bytes + 12, "OS/2", 4);
+    qToBigEndian<quint32>(28, bytes + 12 + 8);
+    qToBigEndian<quint32>(78, bytes + 12 + 12);
+    qToBigEndian<quint16>(selection, bytes + 28 + 62);
+    file.chop(cut);
+    return file;
+}
+
+TEST(GameFace, OnlyTheTypographicMetricsFlagIsCleared) {
+    const struct {
+        const char* what;
+        QByteArray file;
+        QByteArray expected;
+    } cases[] = {
+        // Liberation Sans Narrow 1.07.6: regular, USE_TYPO_METRICS.
+        {"flag set", FontFile(0x00C0), FontFile(0x0040)},
+        {"flag and italic set", FontFile(0x0081), FontFile(0x0001)},
+        {"flag clear", FontFile(0x0040), FontFile(0x0040)},
+        {"OS/2 table cut short", FontFile(0x00C0, 20), FontFile(0x00C0, 20)},
+        {"table directory cut short", FontFile(0x00C0, 0, 40).left(20), FontFile(0x00C0, 0, 40).left(20)},
+        {"more tables listed than the file holds", FontFile(0x00C0, 0, 40), FontFile(0x0040, 0, 40)},
+        {"empty", QByteArray(), QByteArray()},
+        {"no font", QByteArray("not a font at all"), QByteArray("not a font at all")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(WithDesignedLineMetrics(c.file).toHex().toStdString(), c.expected.toHex().toStdString());
+    }
+}
+
+// Whichever release of the face the system has, a line of the controls' text
+// takes the designed 13 px of a one-line label: 1.07.6's typographic metrics
+// would make it 11.
+TEST(GameFace, KeepsTheDesignedLineHeight) {
+    OpenGame game;
+    for (const char* name : {"lblname", "Label3", "Label7", "Label8"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(game.child(name)->height(), 13);
+    }
+    const QFontMetrics metrics(GameFont(8.25));
+    EXPECT_EQ(metrics.ascent() + metrics.descent(), 12);
 }
 
 }  // namespace

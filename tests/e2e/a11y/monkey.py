@@ -233,6 +233,8 @@ class Monkey:
             raise Failure("the game still runs 10 s after File > Exit")
         if status != 0:
             raise Failure(f"File > Exit ended the game with status {status}")
+        if "the main window closed by File > Exit" not in self.game.how_it_ended():
+            raise Failure(f"the game ended, but not by File > Exit: {self.game.how_it_ended()}")
 
     def close_everything(self):
         """Restores what is minimised and closes every box and menu."""
@@ -557,7 +559,8 @@ class Monkey:
 
     def check(self):
         if not self.game.alive():
-            raise Failure(f"the game ended with status {self.game.process.returncode}")
+            raise Failure(f"the game ended with status {self.game.process.returncode}: "
+                          f"{self.game.how_it_ended()}")
         try:
             texts = {name: label.name for name, label in self.labels.items()}
         except Exception as error:

@@ -237,7 +237,9 @@ class Session:
         """What the game needs to run here with its accessibility always on."""
         env = dict(self._display_environment(), DBUS_SESSION_BUS_ADDRESS=self.session_bus,
                    QT_QPA_PLATFORM="wayland" if self.wayland else "xcb",
-                   QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LANG="C.UTF-8")
+                   QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", LANG="C.UTF-8",
+                   # Each way the run ends is written on the game's log.
+                   QT_LOGGING_RULES="brawlvex.end.info=true")
         # In the designed English unless a test asks for a language.
         for name in ("LANGUAGE", "LC_ALL", "LC_MESSAGES"):
             env.pop(name, None)
@@ -299,6 +301,13 @@ class Game:
 
     def alive(self):
         return self.process.poll() is None
+
+    def how_it_ended(self):
+        """The game's own account of how its run ended: its log's brawlvex.end
+        lines, which name the event that closed the main window or ran Exit."""
+        with open(self.log, errors="replace") as log:
+            lines = [line.strip() for line in log if line.startswith("brawlvex.end:")]
+        return "; ".join(lines) or "the game's log tells nothing of it"
 
     def pad(self, line, limit=10):
         """Sends one line to the virtual pad ("click a", "press y", "unplug") and
