@@ -436,6 +436,16 @@ void ClickItemFast(QMenu* menu, QAction* item, int times) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
     const QPoint at = menu->actionGeometry(item).center();
     QWindow* window = menu->windowHandle();
+    // The pointer travels onto the item first, as a player's does. Qt ignores
+    // a pointer that has not moved since the menu opened, and on Qt 6.8 a press
+    // that came with no travel at all closed the menu unchosen.
+    for (int step = 8; step >= 0; --step) {
+        const QPoint on = at + QPoint(step * 3, 0);
+        QTest::lastMouseTimestamp += 1;
+        qt_handleMouseEvent(window, on, menu->mapToGlobal(on), Qt::NoButton, Qt::NoButton, QEvent::MouseMove,
+                            Qt::NoModifier, QTest::lastMouseTimestamp);
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menu->activeAction() == item; })) << "the item is not highlighted";
     for (int i = 0; i < times; ++i) {
         QTest::lastMouseTimestamp += 1;
         qt_handleMouseEvent(window, at, menu->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
