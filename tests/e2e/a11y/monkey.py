@@ -547,12 +547,23 @@ class Monkey:
         return f"double click 1 ms apart on Help > {name}"
 
     def close_box(self, title):
-        """A real click on the box's own button: "OK" or "Back!"."""
-        box = next((w for w in self.game.windows() if w.name == title), None)
-        button = box and find(box, role="push button")
-        if button is not None:
-            self.click_centre(button)
-            return f"close {title!r}"
+        """A real click on the box's own button: "OK" or "Back!". A slowed game
+        may close the box meanwhile, by an event still on its way when the box
+        was seen (a pad's event overtakes the X server's): its objects then
+        vanish from the bus under the monkey's hands, and there is nothing to
+        click."""
+        from gi.repository import GLib
+
+        try:
+            box = next((w for w in self.game.windows() if w.name == title), None)
+            button = box and find(box, role="push button")
+            if button is not None:
+                self.click_centre(button)
+                return f"close {title!r}"
+        except (GLib.Error, NotImplementedError):
+            if any(w.name == title for w in self.game.windows()):
+                raise
+            return f"no click: {title!r} closed meanwhile"
         return f"no button found in {title!r}"
 
     # --- checks ------------------------------------------------------------------
