@@ -58,7 +58,10 @@ in_root() {
         mount -t proc proc "$root/proc"
         mount --rbind /sys "$root/sys"
         mount --rbind /dev "$root/dev"
-        mount -t tmpfs -o mode=1777 tmpfs "$root/tmp"
+        # On disk as on the host, not a tmpfs: the Installed-Size that CPack
+        # writes counts the sizes of folders, which differ between the two.
+        rm -rf "$root.tmp" && mkdir -m 1777 "$root.tmp"
+        mount --bind "$root.tmp" "$root/tmp"
         mount -t tmpfs -o mode=755 tmpfs "$root/run"
         cp /etc/resolv.conf "$root/etc/resolv.conf" 2>/dev/null || true
         exec chroot "$root" /usr/bin/env -i HOME=/root TERM="${TERM:-dumb}" CI="${CI-}" \
