@@ -1,15 +1,20 @@
 #!/usr/bin/env bash
 # Builds and runs every test on the three Debian releases that players have:
-# Debian 12 on this machine, Debian 13 and unstable each in a minimal root
-# that scripts/distro.sh makes and keeps. Each release runs the default stage
-# (every test family, then two package builds that must give the same bytes);
-# Debian 13 also runs everything again under AddressSanitizer,
-# UndefinedBehaviorSanitizer and LeakSanitizer, and unstable builds the game
-# and its unit tests with Clang.
+# Debian 12 on this machine, Debian 13 and unstable each in a minimal root that
+# scripts/distro.sh makes and keeps.
 #
-#   bash scripts/test.sh                     # the whole matrix
-#   bash scripts/test.sh --here STAGE...     # stages on this system alone:
-#                                            # default, sanitize, clang
+# Each release runs the default stage: every test family, then two package
+# builds that must give the same bytes. Debian 13 also runs everything again
+# under AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer, and
+# unstable builds the game and its unit tests with Clang. Then, on each
+# release, the package built there is installed into a bare root of it and
+# started; the source release made on Debian 12 builds the same package on
+# 13 and unstable; and on Debian 12 it is built and tested in a bare root as a
+# distribution's builder would.
+#
+#   bash scripts/test.sh                  # the whole matrix
+#   bash scripts/test.sh --here STAGE...  # stages on this system alone:
+#                                         # default, sanitize, clang
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -27,25 +32,58 @@ this_release() {
     echo "$release"
 }
 
+# What the default stage leaves in a build folder, from a clean clone of the
+# commit: the source release and the package made from the clone.
+release_tarball() { ls "$1"/build/default/tests/install/source_release/brawlvex-*.tar.xz; }
+release_package() { ls "$1"/build/default/tests/install/source_release/clone-deb/brawlvex_*.deb; }
+
 if [[ ${1-} != --here ]]; then
     (($# == 0)) || { echo "usage: $0 [--here default|sanitize|clang...]" >&2; exit 2; }
     here=$(this_release)
-    for release in bookworm trixie sid; do
-        echo "=== Debian $release: ${stages[$release]}"
-        # shellcheck disable=SC2086 # the stages are words
-        if [[ $release == "$here" ]]; then
-            bash scripts/test.sh --here ${stages[$release]}
-        else
-            bash scripts/distro.sh "$release" bash scripts/test.sh --here ${stages[$release]}
-        fi
+    [[ $here == bookworm ]] || { echo "test.sh: the whole matrix starts from Debian 12; here, run: $0 --here default" >&2; exit 2; }
+    roots=${BRAWLVEX_ROOTS:-/var/cache/brawlvex/roots}
+    checks=tests/install
+    in_bare_root() { bash scripts/distro.sh --bare --file "$checks/common.sh" "$@"; }
+    started=$SECONDS
+
+    echo "=== Debian 12 (bookworm), here: ${stages[bookworm]}"
+    # shellcheck disable=SC2086 # the stages are words
+    bash scripts/test.sh --here ${stages[bookworm]}
+    tarball=$(release_tarball .)
+    echo "=== Debian 12: the package in a bare root"
+    in_bare_root --file "$checks/installed_package_test.sh" --file "$(release_package .)" bookworm \
+        bash installed_package_test.sh "$(basename "$(release_package .)")"
+    echo "=== Debian 12: the source release in a bare builder's root"
+    in_bare_root --file "$checks/bare_root_test.sh" --file "$tarball" bookworm \
+        bash bare_root_test.sh "$(basename "$tarball")"
+
+    for release in trixie sid; do
+        echo "=== Debian $release, in its root: ${stages[$release]}"
+        # shellcheck disable=SC2086
+        bash scripts/distro.sh --file "$tarball" "$release" \
+            bash scripts/test.sh --here ${stages[$release]} --foreign-tarball "../$(basename "$tarball")"
+        package=$(release_package "$roots/$release/build/brawlvex")
+        echo "=== Debian $release: the package in a bare root"
+        in_bare_root --file "$checks/installed_package_test.sh" --file "$package" "$release" \
+            bash installed_package_test.sh "$(basename "$package")"
     done
-    echo "=== Every release passed"
+    echo "=== Every release passed, in $(((SECONDS - started) / 60)) min"
     exit 0
 fi
 shift
 
+stages_here=()
+foreign_tarball=
+while (($# > 0)); do
+    case $1 in
+    --foreign-tarball) foreign_tarball=$(realpath "$2"); shift 2 ;;
+    default | sanitize | clang) stages_here+=("$1"); shift ;;
+    *) echo "test.sh: unknown stage '$1': use default, sanitize or clang" >&2; exit 2 ;;
+    esac
+done
+
 options=(--tests)
-[[ " $* " == *" clang "* ]] && options+=(--clang)
+[[ " ${stages_here[*]} " == *" clang "* ]] && options+=(--clang)
 bash scripts/deps.sh "${options[@]}"
 # The designed English wherever a test does not choose a language itself, as on
 # a machine set to C; the translation tests set their own locales.
@@ -53,7 +91,7 @@ export LANG=C.UTF-8
 unset LANGUAGE LC_ALL LC_MESSAGES
 jobs=$(nproc)
 
-for stage in "$@"; do
+for stage in "${stages_here[@]}"; do
     echo "=== $(this_release): stage $stage"
     case $stage in
     default)
@@ -62,6 +100,10 @@ for stage in "$@"; do
         cmake --build --preset default -j "$jobs"
         ctest --preset default -j "$jobs"
         bash tests/install/reproducible_test.sh
+        if [[ -n $foreign_tarball ]]; then
+            bash tests/install/foreign_tarball_test.sh "$foreign_tarball" "$(release_package .)" \
+                build/default/tests/install/foreign_tarball
+        fi
         ;;
     sanitize)
         cmake --preset sanitize -D BRAWLVEX_REQUIRE_ALL_TESTS=ON
@@ -73,6 +115,5 @@ for stage in "$@"; do
         cmake --build --preset clang -j "$jobs"
         ctest --preset clang -j "$jobs"
         ;;
-    *) echo "test.sh: unknown stage '$stage': use default, sanitize or clang" >&2; exit 2 ;;
     esac
 done
