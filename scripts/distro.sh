@@ -62,9 +62,11 @@ check_mirror() {
     rm -f "$release_file"
 }
 
-# Runs a command inside the root, in a mount namespace of its own: /proc,
+# Runs a command inside ROOT, in a mount namespace of its own: /proc,
 # /sys, /dev and a private /tmp are there for the command and gone after it.
 in_root() {
+    local root=$1
+    shift
     unshare --mount --fork -- bash -c '
         set -e
         root=$1; shift

@@ -13,6 +13,10 @@ export DEBIAN_FRONTEND=noninteractive LANG=C.UTF-8
 
 apt-get install -y -q "$deb" >/tmp/install.log 2>&1 || { cat /tmp/install.log >&2; fail "apt-get install $(basename "$deb")"; }
 [[ -x /usr/games/brawlvex ]] || fail "the package installed no /usr/games/brawlvex"
+# The controls' face and the menus' came with it.
+for face in "Liberation Sans Narrow" "DejaVu Sans"; do
+    fc-list ":family=$face" | grep -q . || fail "no $face after installing the package"
+done
 apt-get install -y -q xvfb xauth x11-utils >/tmp/tools.log 2>&1 || { cat /tmp/tools.log >&2; fail "the test's X tools"; }
 
 # Started as the launcher entry starts it, it shows the start-up window.
