@@ -59,6 +59,7 @@ test_packages=(
     python3               # the catalogue tests
     diffoscope-minimal    # names what differs when two package builds do
     devscripts            # hardening-check, on the program built with Fedora's and Arch's flags
+    debootstrap           # the other releases' roots (scripts/distro.sh)
 )
 
 # The locales the translation tests start the game under, generated as a
