@@ -17,7 +17,7 @@ case ${VERSION_CODENAME-} in
 bookworm) fonts=(fonts-liberation fonts-dejavu-core) ;;
 *) fonts=(fonts-liberation-sans-narrow fonts-dejavu-core) ;;
 esac
-apt-get install -y -q g++ make cmake qt6-base-dev qt6-tools-dev qt6-l10n-tools libfontconfig-dev \
+apt-get install -y -q xz-utils g++ make cmake qt6-base-dev qt6-tools-dev qt6-l10n-tools libfontconfig-dev \
     libgtest-dev "${fonts[@]}" >/tmp/install.log 2>&1 || { cat /tmp/install.log >&2; fail "the build dependencies"; }
 
 tar --extract --file "$tarball" --directory /tmp
