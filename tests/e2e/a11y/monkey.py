@@ -267,10 +267,31 @@ class Monkey:
         return self.exit_item.getState().contains(self.pyatspi.STATE_SHOWING)
 
     def on_exit(self, x, y):
-        if not self.file_menu_open():
-            return False
+        """Whether a click at (x, y) may choose File > Exit: it lies where Exit
+        shows now, or where it shows whenever the File menu is open. A slowed
+        game handles the click after the events sent before it, and a pad's
+        event overtakes the X server's: a File menu that one of them opens may
+        meet the click although none was open when it was sent. Twice such a
+        click ended the game unasked beside CPU hogs."""
+        def inside(left, top, width, height):
+            return left <= x < left + width and top <= y < top + height
+        if self.file_menu_open() and inside(*self.extents(self.exit_item)):
+            return True
+        main = next((rect for title, rect, menu in self.windows() if title == MAIN and not menu), None)
+        self.main_at = main[:2] if main else self.main_at
+        dx, dy, width, height = self.exit_place
+        return inside(self.main_at[0] + dx, self.main_at[1] + dy, width, height)
+
+    def learn_exit_place(self):
+        """Where Exit shows, from the main window's corner, once the File menu is open."""
+        self.screen.key("f", alt=True)
+        self.wait_for("File menu", self.file_menu_open)
         left, top, width, height = self.extents(self.exit_item)
-        return left <= x < left + width and top <= y < top + height
+        self.main_at = self.main_rect()[:2]
+        self.exit_place = (left - self.main_at[0], top - self.main_at[1], width, height)
+        self.screen.key("Escape")
+        self.screen.key("Escape")
+        self.wait_for("File menu closed", lambda: not self.file_menu_open())
 
     def exit_chosen_by(self, key):
         """Whether `key` would choose Exit: it is the File menu's current item."""
@@ -673,6 +694,7 @@ def main():
                 game.application()
                 monkey = Monkey(session, game, random.Random(SEED))
                 monkey.enter_game("monkey")
+                monkey.learn_exit_place()
                 if WARM_UP:
                     monkey.warm_up()
                 monkey.run(EVENTS)

@@ -12,12 +12,21 @@
 // before the pad is read, and a box's own event loop delivers it), so the test
 // knows when to look. A button or axis line while no pad is plugged in is
 // answered "no pad".
+//
+// Before a line acts, the game handles every X event that the test sent before
+// it, as a player's inputs reach a game in the order they were made. Without
+// that, a slowed game read the pad's line before the X server's queue: a click
+// sent while no menu was open met the File menu that a later Start had opened,
+// and chose Exit. Where one of those X events opens a box, whose own loop then
+// runs until the test closes it, the line is answered once the box shows.
 #include <SDL.h>
 
 #include <QApplication>
 #include <QSocketNotifier>
 #include <cstdio>
+#include <memory>
 #include <string>
+#include <utility>
 #include <unistd.h>
 
 #include "application.h"
@@ -55,14 +64,32 @@ private:
     void answer(const char* text) {
         QMetaObject::invokeMethod(
             this,
-            [text] {
+            [text, answered = answered_] {
+                if (std::exchange(*answered, true)) return;
                 std::printf("%s\n", text);
                 std::fflush(stdout);
             },
             Qt::QueuedConnection);
     }
 
+    // A window that blocks the game, shown while X events are caught up with.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->isWindow() && static_cast<QWidget*>(watched)->isModal() &&
+            !std::exchange(*answered_, true)) {
+            std::printf("ok\n");
+            std::fflush(stdout);
+        }
+        return false;
+    }
+
     void run(const std::string& line) {
+        const auto answered = std::make_shared<bool>(false);
+        answered_ = answered;
+        qApp->installEventFilter(this);
+        QGuiApplication::sync();
+        qApp->removeEventFilter(this);
+        answered_ = answered;  // a box's loop may have read further lines meanwhile
         char verb[16] = {}, name[32] = {};
         int value = 0;
         const int read = std::sscanf(line.c_str(), "%15s %31s %d", verb, name, &value);
@@ -102,6 +129,7 @@ private:
     QSocketNotifier input_;
     SDL_Joystick* joystick_ = nullptr;
     std::string pending_;
+    std::shared_ptr<bool> answered_ = std::make_shared<bool>(false);  // the line in hand's
 };
 
 }  // namespace
