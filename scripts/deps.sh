@@ -39,6 +39,7 @@ test_packages=(
     desktop-file-utils    # desktop-file-validate
     appstream             # appstreamcli validate
     appstream-compose     # appstreamcli compose, as software centres are filled
+    librsvg2-common       # the SVG loader with which compose reads the scalable icon on Debian 13 (a recommendation)
     libglib2.0-bin        # gio launch, to start the game from its launcher entry
     x11-utils             # xprop, to read the window's WM_CLASS
     xauth                 # xvfb-run

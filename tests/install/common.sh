@@ -88,3 +88,37 @@ install_into() {
 desktop_value() {
     sed -n "/^\[Desktop Entry\]/,/^\[/s/^$2=//p" "$1"
 }
+
+# Runs `appstreamcli COMMAND ARGUMENT...` (validate or validate-tree) without
+# the network and fails on any issue above the pedantic notes, which it shows:
+# the metainfo must validate cleanly with the AppStream of every release. The
+# validators differ from each other, and two checks are lowered to notes, each
+# only where the validator has it and each for the one reason that makes it
+# hold of this metainfo:
+# - url-homepage-missing, a warning from AppStream 1.0 on (Debian 13 and
+#   later): the project has no web address of its own, so the metainfo names a
+#   home page only when a packager gives one (BRAWLVEX_HOMEPAGE). AppStream
+#   lets this check be lowered for a component that has no home page.
+# - unknown-tag, an info from AppStream 0.16 (Debian 12), which does not know
+#   the <developer> block of AppStream 1.0 that the metainfo carries: lowered,
+#   it still fails here when it names any other tag, and AppStream 1.0 and
+#   later check every tag at full strength on the other releases.
+appstream_validate() {
+    local command=$1 version log status=0
+    shift
+    version=$(appstreamcli --version | sed -n 's/^AppStream version: \([0-9]*\)\..*/\1/p')
+    [[ -n $version ]] || { echo "cannot read appstreamcli's version: $(appstreamcli --version)" >&2; return 1; }
+    local options=(--no-net --strict --pedantic --no-color)
+    if ((version >= 1)); then
+        options+=(--override=url-homepage-missing=pedantic)
+    else
+        options+=(--override=unknown-tag=pedantic)
+    fi
+    log=$(appstreamcli "$command" "${options[@]}" "$@" 2>&1) || status=$?
+    echo "$log"
+    ((status == 0)) || return "$status"
+    if grep -E ' unknown-tag ' <<<"$log" | grep -vE ' unknown-tag developer$' >&2; then
+        echo "unknown tags above, besides AppStream 1.0's <developer>" >&2
+        return 1
+    fi
+}

@@ -46,24 +46,33 @@ header=$(zcat "$root/usr/share/man/man6/brawlvex.6.gz" | head -n 1)
 grep -qF "<release type=\"stable\" version=\"$version\" date=\"$news_date\">" \
     "$root/usr/share/metainfo/org.brawlvex.Brawlvex.metainfo.xml" || fail "the metainfo's releases lack $version of $news_date"
 
-appstreamcli validate-tree --no-net --strict --no-color "$root" >"$work/validate-tree.log" 2>&1 ||
+appstream_validate validate-tree "$root" >"$work/validate-tree.log" 2>&1 ||
     { cat "$work/validate-tree.log" >&2; fail "appstreamcli validate-tree"; }
 
 catalog=$work/catalog
 rm -rf "$catalog"
-if ! appstreamcli compose --no-net --no-color --print-report=full --prefix=/usr \
-    --origin=brawlvex --result-root="$catalog" "$root" >"$work/compose.log" 2>&1 ||
-    grep -qE '^ *[EW]: ' "$work/compose.log"; then
+# Compose reports the validator's issues too (asv-...), in colour whatever it
+# is told. Where the metainfo names no home page, AppStream 1.0 and later warn
+# of it, as appstream_validate explains, and that warning is no problem here.
+compose_ok=1
+appstreamcli compose --no-net --no-color --print-report=full --prefix=/usr \
+    --origin=brawlvex --result-root="$catalog" "$root" >"$work/compose.log" 2>&1 || compose_ok=0
+problems=$(sed 's/\x1b\[[0-9;]*m//g' "$work/compose.log" | grep -E '^ *[EW]: ' || true)
+grep -q '<url type="homepage">' "$root/usr/share/metainfo/org.brawlvex.Brawlvex.metainfo.xml" ||
+    problems=$(grep -vE '^ *W: asv-url-homepage-missing$' <<<"$problems" || true)
+if ((!compose_ok)) || [[ -n $problems ]]; then
     cat "$work/compose.log" >&2
     fail "appstreamcli compose reports problems"
 fi
 entry=$(zcat "$catalog/usr/share/swcatalog/xml/brawlvex.xml.gz")
+# The cached icon is a PNG up to AppStream 1.0, a JPEG XL from 1.2 (Debian
+# unstable) on.
 for expected in \
-    '<launchable type="desktop-id">org.brawlvex.Brawlvex.desktop</launchable>' \
+    '<launchable type="desktop-id">org\.brawlvex\.Brawlvex\.desktop</launchable>' \
     '<category>ActionGame</category>' \
-    '<icon type="stock">org.brawlvex.Brawlvex</icon>' \
-    '<icon type="cached" width="64" height="64">org.brawlvex.Brawlvex.png</icon>' \
+    '<icon type="stock">org\.brawlvex\.Brawlvex</icon>' \
+    '<icon type="cached" width="64" height="64">org\.brawlvex\.Brawlvex\.(png|jxl)</icon>' \
     '<binary>brawlvex</binary>'; do
-    grep -qF "$expected" <<<"$entry" || { echo "$entry" >&2; fail "the software centre's entry lacks $expected"; }
+    grep -qE "$expected" <<<"$entry" || { echo "$entry" >&2; fail "the software centre's entry lacks $expected"; }
 done
 echo "the installed tree is complete and found"

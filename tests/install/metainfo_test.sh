@@ -23,7 +23,7 @@ while IFS='|' read -r name arguments present absent; do
     file=$work/$n.metainfo.xml
     read -ra defines <<<"$arguments"
     cmake -D OUTPUT="$file" "${defines[@]}" -P "$source_dir/data/metainfo.cmake"
-    appstreamcli validate --no-net --strict --explain --no-color "$file" >"$file.log" 2>&1 ||
+    appstream_validate validate --explain "$file" >"$file.log" 2>&1 ||
         { cat "$file.log" "$file" >&2; fail "$name: appstreamcli validate"; }
     IFS=';' read -ra expected <<<"$present"
     for line in "${expected[@]}"; do

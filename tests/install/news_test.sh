@@ -21,7 +21,13 @@ file(WRITE "\${OUT}.changelog" "\${BRAWLVEX_DEBIAN_CHANGELOG}")
 file(WRITE "\${OUT}.date" "\${BRAWLVEX_RELEASE_DATE}")
 CMAKE
 read_news() { cmake -D NEWS="$1" -D VERSION="$2" -D OUT="$3" -P "$work/read.cmake"; }
-releases() { sed -n '/<releases>/,/<\/releases>/p' "$1"; }
+# The releases of a metainfo, one element a line, each text's lines joined
+# (AppStream 1.2, on Debian unstable, wraps long paragraphs).
+releases() {
+    sed -n '/<releases>/,/<\/releases>/p' "$1" | tr '\n' ' ' |
+        sed -E 's/[[:space:]]+/ /g; s/^ //; s/ $//; s/> </>\n</g'
+    echo
+}
 
 cat >"$work/history.NEWS" <<'NEWS'
 Version 2.0
@@ -53,11 +59,15 @@ while IFS='|' read -r name news version entries; do
     out=$work/$n
     read_news "$news" "$version" "$out" >"$out.log" 2>&1 || { cat "$out.log" >&2; fail "$name: reading NEWS"; }
     cmake -D OUTPUT="$out.metainfo.xml" -D NEWS="$news" -P "$source_dir/data/metainfo.cmake"
-    appstreamcli validate --no-net --strict --no-color "$out.metainfo.xml" >"$out.validate.log" 2>&1 ||
+    appstream_validate validate "$out.metainfo.xml" >"$out.validate.log" 2>&1 ||
         { cat "$out.validate.log" >&2; fail "$name: appstreamcli validate"; }
-    # appstreamcli writes a day as midnight UTC.
+    # appstreamcli writes a day as midnight UTC. AppStream 1.2 also heads the
+    # notes with the name of their NEWS section, in a <heading> that AppStream
+    # 1.0 and 0.16 (Debian 13 and 12) reject as invalid markup; the project's
+    # NEWS has the one section, Notes, and the metainfo no heading.
     appstreamcli news-to-metainfo "$news" "$out.metainfo.xml" "$out.appstream.xml"
-    diff -u <(releases "$out.appstream.xml" | sed 's/T00:00:00Z"/"/') <(releases "$out.metainfo.xml") >&2 ||
+    diff -u <(releases "$out.appstream.xml" | sed 's/T00:00:00Z"/"/' | grep -vx '<heading>Notes</heading>') \
+        <(releases "$out.metainfo.xml") >&2 ||
         fail "$name: the metainfo's releases are not appstreamcli's (- appstreamcli, + ours)"
 
     # dpkg reads each entry back; the table holds the right week days.

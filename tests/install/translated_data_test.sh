@@ -52,11 +52,17 @@ while IFS='|' read -r language generic_name; do
     [[ $keywords == *\; && $keywords != *\;\;* && $keywords != \;* ]] ||
         fail "Keywords[$language] is not a list of words each ended by ';': $keywords"
 
-    for element in summary developer_name; do
-        grep -qE "<$element xml:lang=\"$language\">[^<]+</$element>" "$metainfo" ||
-            fail "the metainfo has no $element in $language"
-    done
-    paragraphs=$(grep -c "<p xml:lang=\"$language\">" "$metainfo" || true)
+    # Each language under the tag that the AppStream of the release looks it
+    # up by: the catalogue's name (pt_BR) where msgfmt writes that (Debian 12,
+    # AppStream 0.16), else the BCP 47 tag that AppStream 1.0 and later make of
+    # it (pt-BR, and zh-CN, not msgfmt's zh-Hans-CN: data/translations.cmake).
+    tag=$language
+    grep -qF "xml:lang=\"$language\"" "$metainfo" || tag=${language//_/-}
+    grep -qE "<summary xml:lang=\"$tag\">[^<]+</summary>" "$metainfo" ||
+        fail "the metainfo has no summary in $language"
+    sed -n '/<developer[ >]/,/<\/developer>/p' "$metainfo" | grep -qE "<name xml:lang=\"$tag\">[^<]+</name>" ||
+        fail "the metainfo has no developer name in $language"
+    paragraphs=$(grep -c "<p xml:lang=\"$tag\">" "$metainfo" || true)
     [[ $paragraphs == 3 ]] || fail "the metainfo's description has $paragraphs paragraphs in $language, not 3"
     grep -qF "<lang percentage=\"100\">$language</lang>" "$metainfo" ||
         fail "the metainfo does not list $language as complete in <languages>"
