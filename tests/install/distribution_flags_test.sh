@@ -60,8 +60,12 @@ while IFS='|' read -r name cflags cxxflags ldflags build_type; do
     program=$root/usr/bin/brawlvex
     [[ -x $program ]] || fail "$name: no $program"
     # Not control-flow protection: Debian 12's start files and libraries carry no
-    # CET marking, so the linker drops the program's whatever its flags.
-    hardening-check --nocfprotection "$program" >"$work/$name-hardening.txt" 2>&1 ||
+    # CET marking, so the linker drops the program's whatever its flags. Nor
+    # branch protection, ARM64's BTI and PAC, which the hardening-check of
+    # devscripts 2.25 and later also asks of an x86-64 program.
+    not_checked=(--nocfprotection)
+    ! hardening-check --help 2>&1 | grep -q -- --nobranchprotection || not_checked+=(--nobranchprotection)
+    hardening-check "${not_checked[@]}" "$program" >"$work/$name-hardening.txt" 2>&1 ||
         { cat "$work/$name-hardening.txt" >&2; fail "$name: hardening-check"; }
     for feature in 'Position Independent Executable' 'Stack protected' 'Fortify Source functions' \
         'Read-only relocations' 'Immediate binding'; do
