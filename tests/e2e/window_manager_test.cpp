@@ -323,16 +323,19 @@ protected:
 
 // Both are wider than the screen, so each keeps its frame's left edge at the
 // screen's; Help is taller too and keeps its title bar at the top, and About
-// moves up just far enough to show its frame whole.
+// moves up just far enough to show its frame whole. The frame is read from the
+// window manager: the height of openbox's title bar follows the face that its
+// theme's "sans" resolves to (DejaVu Sans gives 20, Nimbus Sans 18).
 TEST_F(OnASmallScreen, HelpAndAboutKeepTheirFramesOnTheScreenTitleBarIncluded) {
     const QRect screen(0, 0, 400, 300);
     struct Case {
         const char* key;
         const char* title;
-        int outerTop;  // the frame's top edge: openbox adds 20 above and 5 below
-        int backTop;   // "Back!"'s top edge in the client area
+        int clientHeight;  // 4545 and 3270 twips
+        bool tallerThanTheScreen;
+        int backTop;  // "Back!"'s top edge in the client area
     };
-    const Case cases[] = {{"h", "^Help$", 0, 256}, {"a", "^About$", 300 - (20 + 218 + 5), 160}};
+    const Case cases[] = {{"h", "^Help$", 303, true, 256}, {"a", "^About$", 218, false, 160}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
         const auto main = enterGame();
@@ -342,11 +345,14 @@ TEST_F(OnASmallScreen, HelpAndAboutKeepTheirFramesOnTheScreenTitleBarIncluded) {
         std::optional<Framed> placed;
         ASSERT_TRUE(waitFor([&] { return (placed = framed(*open)) && !placed->frame.isNull(); }, 10s));
         const QRect outer = placed->outer();
+        EXPECT_EQ(placed->client.height(), c.clientHeight);
         EXPECT_EQ(outer.left(), 0);
         EXPECT_GE(outer.top(), 0) << "the title bar is above the screen";
-        EXPECT_EQ(outer.top(), c.outerTop);
-        if (outer.height() <= screen.height()) {
-            EXPECT_LE(outer.bottom(), screen.bottom());
+        if (c.tallerThanTheScreen) {
+            EXPECT_EQ(outer.top(), 0) << "frame " << placed->frame.top() << " above";
+        } else {
+            EXPECT_EQ(outer.bottom(), screen.bottom()) << "not moved up just far enough: frame "
+                                                       << placed->frame.top() << " above";
         }
         EXPECT_LE(placed->client.top() + c.backTop + 10, screen.bottom()) << "\"Back!\" is out of reach";
         game_.reset();
@@ -355,15 +361,18 @@ TEST_F(OnASmallScreen, HelpAndAboutKeepTheirFramesOnTheScreenTitleBarIncluded) {
 
 // Neither fits on this screen. The main window is taller and wider than it and
 // keeps its frame's top-left corner, title bar included, at the screen's; the
-// start-up window moves up and left only as far as needed.
+// start-up window moves up and left only as far as needed: its client area
+// against the screen's bottom-right corner, its frame's title bar on the
+// screen whatever its height.
 TEST_F(OnASmallScreen, TheStartUpAndMainWindowsKeepTheirTitleBarsOnTheScreen) {
-    const auto expectOnTheScreen = [this](const Window& window, int outerLeft, int outerTop) {
+    const auto placedOnTheScreen = [this](const Window& window) {
         std::optional<Framed> placed;
-        ASSERT_TRUE(waitFor([&] { return (placed = framed(window)) && !placed->frame.isNull(); }, 10s));
-        const QRect outer = placed->outer();
-        EXPECT_GE(outer.left(), 0) << "the frame is left of the screen";
-        EXPECT_GE(outer.top(), 0) << "the title bar is above the screen";
-        EXPECT_EQ(outer.topLeft(), QPoint(outerLeft, outerTop));
+        EXPECT_TRUE(waitFor([&] { return (placed = framed(window)) && !placed->frame.isNull(); }, 10s));
+        if (placed) {
+            EXPECT_GE(placed->outer().left(), 0) << "the frame is left of the screen";
+            EXPECT_GE(placed->outer().top(), 0) << "the title bar is above the screen";
+        }
+        return placed;
     };
     game_ = std::make_unique<Child>(std::vector<std::string>{BRAWLVEX_EXECUTABLE}, env_, gameLog_, false);
     ASSERT_TRUE(game_->started());
@@ -371,16 +380,18 @@ TEST_F(OnASmallScreen, TheStartUpAndMainWindowsKeepTheirTitleBarsOnTheScreen) {
     ASSERT_TRUE(startup) << "no start-up window; logs in " << BRAWLVEX_E2E_OUTPUT_DIR;
     {
         SCOPED_TRACE("the start-up window");
-        // Its client area, 186 x 118, kept against the bottom right; openbox's
-        // frame adds 1 at the left and 20 above.
-        expectOnTheScreen(*startup, 400 - 186 - 1, 300 - 118 - 20);
+        const auto placed = placedOnTheScreen(*startup);
+        ASSERT_TRUE(placed);
+        EXPECT_EQ(placed->client, QRect(400 - 186, 300 - 118, 186, 118));  // 2790 x 1770 twips
     }
     game_.reset();
 
     const auto main = enterGame();
     ASSERT_TRUE(main) << "no main window; logs in " << BRAWLVEX_E2E_OUTPUT_DIR;
     SCOPED_TRACE("the main window");
-    expectOnTheScreen(*main, 0, 0);
+    const auto placed = placedOnTheScreen(*main);
+    ASSERT_TRUE(placed);
+    EXPECT_EQ(placed->outer().topLeft(), QPoint(0, 0));
 }
 
 }  // namespace

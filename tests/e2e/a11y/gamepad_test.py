@@ -7,7 +7,7 @@ import os
 import sys
 import unittest
 
-from session import Game, Session, find, wait_until
+from session import Game, Role, Session, find, wait_until
 
 EXECUTABLE = os.environ["BRAWLVEX_PAD_GAME"]
 OUTPUT_DIR = os.path.join(os.environ.get("BRAWLVEX_E2E_OUTPUT_DIR", "."), "gamepad")
@@ -30,16 +30,16 @@ class GamepadRealProgram(unittest.TestCase):
 
             # The name needs the keyboard; South presses "On To The Game!".
             startup = game.window("Information Center")
-            find(startup, role="text").queryEditableText().setTextContents("Pada")
+            find(startup, role=Role.TEXT).queryEditableText().setTextContents("Pada")
             self.assertTrue(wait_until(lambda: active(startup)), "the start-up window is not active")
             game.pad("click a")
             self.assertTrue(wait_until(lambda: windows(game) == ["Brawlvex"]), windows(game))
             main = game.window("Brawlvex")
             self.assertTrue(wait_until(lambda: active(main)), "the main window is not active")
-            self.assertIsNotNone(find(main, role="label", name="Pada"), "the name is not shown")
+            self.assertIsNotNone(find(main, role=Role.LABEL, name="Pada"), "the name is not shown")
 
             # South is Attack!: the press poses, the release runs one attack.
-            battle = find(main, role="label", name="Battle Log")
+            battle = find(main, role=Role.LABEL, name="Battle Log")
             game.pad("press a")
             self.assertEqual(battle.name, "Battle Log", "the attack ran at the press")
             game.pad("release a")
@@ -47,7 +47,7 @@ class GamepadRealProgram(unittest.TestCase):
 
             # A shoulder is "Click to Train": the 50th click brings the box,
             # which South closes.
-            counter = find(main, role="label", name="Counter")
+            counter = find(main, role=Role.LABEL, name="Counter")
             for count in range(1, 51):
                 game.pad("click rightshoulder")
                 self.assertTrue(wait_until(lambda: counter.name == str(count)), repr(counter.name))
@@ -63,14 +63,14 @@ class GamepadRealProgram(unittest.TestCase):
             self.assertTrue(wait_until(lambda: active(main)), "the main window is not active again")
 
             # Start opens File; right moves to Items, on Potion; South chooses it.
-            potions = find(main, role="label", name="2")
+            potions = find(main, role=Role.LABEL, name="2")
             game.pad("click start")
             game.pad("click dpright")
             game.pad("click a")
             self.assertTrue(wait_until(lambda: potions.name == "1"), f"potions: {potions.name!r}")
 
             # East closes an open menu: File > Exit is no longer showing.
-            exit_item = find(main, role="menu item", name="Exit")
+            exit_item = find(main, role=Role.MENU_ITEM, name="Exit")
             showing = lambda: exit_item.getState().contains(pyatspi.STATE_SHOWING)
             game.pad("click start")
             self.assertTrue(wait_until(showing), "Start did not open the File menu")
@@ -90,7 +90,7 @@ class GamepadRealProgram(unittest.TestCase):
             # Unplugged while Superkick is held: the button is let go, no Superkick
             # runs (the player never let go) and the game goes on.
             self.assertTrue(wait_until(lambda: active(main)), "the main window is not active again")
-            superkick = find(main, role="push button", name="Superkick")
+            superkick = find(main, role=Role.PUSH_BUTTON, name="Superkick")
             pressed = lambda: superkick.getState().contains(pyatspi.STATE_PRESSED)
             game.pad("press y")
             self.assertTrue(wait_until(pressed), "North did not hold Superkick down")

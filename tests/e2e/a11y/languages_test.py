@@ -9,7 +9,7 @@ import re
 import sys
 import unittest
 
-from session import Game, Session, descendants, find, press, wait_until
+from session import Game, Role, Session, find, find_all, press, wait_until
 
 EXECUTABLE = os.environ["BRAWLVEX_EXECUTABLE"]
 OUTPUT_DIR = os.path.join(os.environ.get("BRAWLVEX_E2E_OUTPUT_DIR", "."), "languages")
@@ -62,23 +62,23 @@ class InTheDesktopsLanguage(unittest.TestCase):
         game.application()
 
         startup = game.window(texts["startup"])
-        find(startup, role="text").queryEditableText().setTextContents("Aria")
-        self.assertTrue(press(find(startup, role="push button", name=texts["enter"])))
+        find(startup, role=Role.TEXT).queryEditableText().setTextContents("Aria")
+        self.assertTrue(press(find(startup, role=Role.PUSH_BUTTON, name=texts["enter"])))
         main = game.window("Brawlvex")
 
-        bar = find(main, role="menu bar")
+        bar = find(main, role=Role.MENU_BAR)
         self.assertIsNotNone(bar, "no menu bar")
         menus = [bar.getChildAtIndex(i).name for i in range(bar.childCount)]
         self.assertEqual(menus, texts["menus"])
 
-        log = find(main, role="label", name="Kampflog" if locale.startswith("de") else "戦闘ログ")
+        log = find(main, role=Role.LABEL, name="Kampflog" if locale.startswith("de") else "戦闘ログ")
         self.assertIsNotNone(log, "no battle log in the language")
-        self.assertTrue(press(find(main, role="push button", name=texts["attack"])))
+        self.assertTrue(press(find(main, role=Role.PUSH_BUTTON, name=texts["attack"])))
         self.assertTrue(wait_until(lambda: re.fullmatch(texts["log"], log.name)), repr(log.name))
 
         # Fifty training clicks bring the first announced improvement's box.
-        train = find(main, role="push button", name=texts["train"])
-        counter = find(main, role="label", description=texts["clicks"])
+        train = find(main, role=Role.PUSH_BUTTON, name=texts["train"])
+        counter = find(main, role=Role.LABEL, description=texts["clicks"])
         self.assertIsNotNone(counter, "no click count")
         for count in range(1, 51):
             self.assertTrue(press(train))
@@ -86,15 +86,14 @@ class InTheDesktopsLanguage(unittest.TestCase):
             self.assertTrue(wait_until(lambda: counter.name == str(count)), repr(counter.name))
         title, text = texts["box"]
         box = game.window(title)
-        self.assertIsNotNone(find(box, role="label", name=text), f"no \"{text}\" in the box")
-        self.assertTrue(press(find(box, role="push button")))
+        self.assertIsNotNone(find(box, role=Role.LABEL, name=text), f"no \"{text}\" in the box")
+        self.assertTrue(press(find(box, role=Role.PUSH_BUTTON)))
         self.assertTrue(wait_until(lambda: [w.name for w in game.windows()] == ["Brawlvex"]))
 
-        item = [node for node in descendants(main)
-                if node.getRoleName() == "menu item" and node.name.startswith(texts["help"])][-1]
+        item = [node for node in find_all(main, role=Role.MENU_ITEM) if node.name.startswith(texts["help"])][-1]
         self.assertTrue(press(item))
         help_window = game.window(texts["help"])
-        self.assertTrue(press(find(help_window, role="push button", name=texts["back"])))
+        self.assertTrue(press(find(help_window, role=Role.PUSH_BUTTON, name=texts["back"])))
         self.assertTrue(wait_until(lambda: [w.name for w in game.windows()] == ["Brawlvex"]))
 
     def test_german(self):

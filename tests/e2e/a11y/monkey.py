@@ -32,7 +32,7 @@ import sys
 import time
 import traceback
 
-from session import Game, Screen, Session, SessionError, descendants, find, whole_number
+from session import Game, Role, Screen, Session, SessionError, find, find_all, whole_number
 
 EXECUTABLE = os.environ["BRAWLVEX_EXECUTABLE"]
 OUTPUT_DIR = os.path.join(os.environ.get("BRAWLVEX_E2E_OUTPUT_DIR", "."), "monkey")
@@ -149,13 +149,13 @@ class Monkey:
         startup = self.game.window("Information Center")
         self.wait_for("start-up window on the screen",
                       lambda: [w[0] for w in self.windows()] == ["Information Center"])
-        name_box = find(startup, role="text")
+        name_box = find(startup, role=Role.TEXT)
         self.click_centre(name_box)
         self.wait_for("active start-up window", lambda: self.active(startup))
         for letter in name:
             self.screen.key(letter)
         self.wait_for("typed name", lambda: name_box.queryText().getText(0, -1) == name)
-        self.click_centre(find(startup, role="push button", name="On To The Game!"))
+        self.click_centre(find(startup, role=Role.PUSH_BUTTON, name="On To The Game!"))
 
         self.main = self.game.window(MAIN)
         self.wait_for("main window alone on the screen", lambda: [w[0] for w in self.windows()] == [MAIN])
@@ -174,15 +174,14 @@ class Monkey:
         missing = sorted(set(NUMBER_LABELS) - set(self.labels))
         if missing:
             raise Failure(f"no label at the designed place of {missing}")
-        self.exit_item = find(self.main, role="menu item", name="Exit")
-        self.buttons = [find(self.main, role="push button", name=caption) for caption in
+        self.exit_item = find(self.main, role=Role.MENU_ITEM, name="Exit")
+        self.buttons = [find(self.main, role=Role.PUSH_BUTTON, name=caption) for caption in
                         ("Click to Train", "Attack!", "Superkick", "High Punch", "Sacrifice")]
         # Items whose choice on a blocked window would show in a number label.
-        self.blocked_items = {name: find(self.main, role="menu item", name=name)
+        self.blocked_items = {name: find(self.main, role=Role.MENU_ITEM, name=name)
                               for name in ("Potion", "Super Potion", "Continue", "Restart")}
         # The Help menu's items (the menu bar's "Help" comes first).
-        self.help_items = {name: [node for node in descendants(self.main) if
-                                  node.getRoleName() == "menu item" and node.name == name][-1]
+        self.help_items = {name: find_all(self.main, role=Role.MENU_ITEM, name=name)[-1]
                            for name in ("Help", "About")}
 
     def warm_up(self):
@@ -403,7 +402,7 @@ class Monkey:
         names = [action.getName(i) for i in range(action.nActions)]
         if names and self.blocked():
             raise Failure(f"the blocked {target.getRoleName()} {target.name!r} offers {names}")
-        if target.getRoleName() == "push button":
+        if target.getRole() == Role.PUSH_BUTTON:
             return f"no action offered by the blocked {target.name!r}"
         try:
             action.doAction(0)
@@ -570,14 +569,13 @@ class Monkey:
     def close_box(self, title):
         """A real click on the box's own button: "OK" or "Back!". A slowed game
         may close the box meanwhile, by an event still on its way when the box
-        was seen (a pad's event overtakes the X server's): its objects then
-        vanish from the bus under the monkey's hands, and there is nothing to
-        click."""
+        was seen: its objects then vanish from the bus under the monkey's hands,
+        and there is nothing to click."""
         from gi.repository import GLib
 
         try:
             box = next((w for w in self.game.windows() if w.name == title), None)
-            button = box and find(box, role="push button")
+            button = box and find(box, role=Role.PUSH_BUTTON)
             if button is not None:
                 self.click_centre(button)
                 return f"close {title!r}"
@@ -678,7 +676,7 @@ def _describe(clients):
 
 
 def _labels(root):
-    return [node for node in descendants(root) if node.getRoleName() == "label"]
+    return find_all(root, role=Role.LABEL)
 
 
 def main():

@@ -5,7 +5,7 @@ import os
 import sys
 import unittest
 
-from session import Game, Screen, Session, descendants, find, press, wait_until
+from session import Game, Role, Screen, Session, find, find_all, press, wait_until
 
 EXECUTABLE = os.environ["BRAWLVEX_EXECUTABLE"]
 OUTPUT_DIR = os.path.join(os.environ.get("BRAWLVEX_E2E_OUTPUT_DIR", "."), "screen-reader")
@@ -42,15 +42,15 @@ class ScreenReader(unittest.TestCase):
     def enter_game(self, name="Aria"):
         """Types the name and presses "On To The Game!", all over the bus."""
         startup = self.game.window("Information Center")
-        find(startup, role="text").queryEditableText().setTextContents(name)
-        self.assertTrue(press(find(startup, role="push button", name="On To The Game!")))
+        find(startup, role=Role.TEXT).queryEditableText().setTextContents(name)
+        self.assertTrue(press(find(startup, role=Role.PUSH_BUTTON, name="On To The Game!")))
         return self.game.window("Brawlvex")
 
     def test_the_name_box_is_announced_by_its_prompt(self):
         import pyatspi
 
         startup = self.game.window("Information Center")
-        box = find(startup, role="text")
+        box = find(startup, role=Role.TEXT)
         self.assertIsNotNone(box, "no text box in the start-up window")
         self.assertEqual(box.name, "Enter Your Character's Name")
         labelled_by = [relation.getTarget(0).name for relation in box.getRelationSet()
@@ -59,15 +59,14 @@ class ScreenReader(unittest.TestCase):
 
     def test_the_pictures_say_which_enemy_is_shown(self):
         main = self.enter_game()
-        pictures = {picture.name: picture for picture in
-                    (node for node in descendants(main) if node.getRoleName() == "image")}
+        pictures = {picture.name: picture for picture in find_all(main, role=Role.IMAGE)}
         self.assertEqual(sorted(pictures), sorted(["Lion", "Orc", "Fire Devil", "Dragon", "Demon",
                                                    "Portrait"]))
         shown = lambda: sorted(name for name, picture in pictures.items() if showing(picture))
         self.assertEqual(shown(), ["Lion", "Portrait"])
 
         # Enemy > Select Enemy > Dragon, chosen over the bus.
-        self.assertTrue(press(find(main, role="menu item", name="Dragon")))
+        self.assertTrue(press(find(main, role=Role.MENU_ITEM, name="Dragon")))
         self.assertTrue(wait_until(lambda: shown() == ["Dragon", "Portrait"]), shown())
 
     def test_help_and_about_answer_at_once_and_keep_the_main_window_waiting(self):
@@ -77,15 +76,14 @@ class ScreenReader(unittest.TestCase):
         main = self.enter_game()
         screen = Screen(session.display)
         self.addCleanup(screen.close)
-        counter = find(main, role="label", name="Counter")
+        counter = find(main, role=Role.LABEL, name="Counter")
         # The training button's left end, which neither window covers.
-        button = find(main, role="push button", name="Click to Train")
+        button = find(main, role=Role.PUSH_BUTTON, name="Click to Train")
         box = button.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
         train = (box.x + 8, box.y + box.height // 2)
         for item, title in (("Help", "Help"), ("About", "About")):
             with self.subTest(item):
-                menu_item = [node for node in descendants(main)
-                             if node.getRoleName() == "menu item" and node.name == item][-1]
+                menu_item = find_all(main, role=Role.MENU_ITEM, name=item)[-1]
                 # The answer comes while the window is open: nothing has closed it.
                 try:
                     self.assertTrue(press(menu_item))
@@ -97,7 +95,7 @@ class ScreenReader(unittest.TestCase):
 
                 # A real click on the training button does nothing meanwhile.
                 screen.click(*train)
-                back = find(window, role="push button", name="Back!")
+                back = find(window, role=Role.PUSH_BUTTON, name="Back!")
                 self.assertEqual(counter.name, "Counter")
 
                 self.assertTrue(press(back))
@@ -107,7 +105,7 @@ class ScreenReader(unittest.TestCase):
                 self.assertTrue(wait_until(lambda: counter.name == "1"),
                                 f"the main window takes input again: {counter.name!r}")
                 # Back to the opening count for the next window.
-                self.assertTrue(press(find(main, role="menu item", name="Restart")))
+                self.assertTrue(press(find(main, role=Role.MENU_ITEM, name="Restart")))
                 self.assertTrue(wait_until(lambda: counter.name == "Counter"))
 
     def test_a_blocked_main_window_refuses_what_an_assistive_tool_does(self):
@@ -118,12 +116,11 @@ class ScreenReader(unittest.TestCase):
         from gi.repository import GLib
 
         main = self.enter_game()
-        counter = find(main, role="label", name="Counter")
-        potions = [node for node in descendants(main) if node.getRoleName() == "label" and node.name == "2"]
-        train = find(main, role="push button", name="Click to Train")
-        attack = find(main, role="push button", name="Attack!")
-        help_item = [node for node in descendants(main)
-                     if node.getRoleName() == "menu item" and node.name == "Help"][-1]
+        counter = find(main, role=Role.LABEL, name="Counter")
+        potions = find_all(main, role=Role.LABEL, name="2")
+        train = find(main, role=Role.PUSH_BUTTON, name="Click to Train")
+        attack = find(main, role=Role.PUSH_BUTTON, name="Attack!")
+        help_item = find_all(main, role=Role.MENU_ITEM, name="Help")[-1]
         for count in range(1, 51):
             self.assertTrue(press(train))
             # One click at a time, each once the game has counted the one before.
@@ -136,8 +133,8 @@ class ScreenReader(unittest.TestCase):
                 if blocker == "Help":
                     self.assertTrue(press(help_item))
                     self.assertTrue(wait_until(lambda: "Help" in [w.name for w in self.game.windows()]))
-                potion = find(main, role="menu item", name="Potion")
-                window_item = help_item if blocker != "Help" else find(main, role="menu item", name="About")
+                potion = find(main, role=Role.MENU_ITEM, name="Potion")
+                window_item = help_item if blocker != "Help" else find(main, role=Role.MENU_ITEM, name="About")
                 for control in (train, attack, potion, window_item):
                     self.assertEqual(control.queryAction().nActions, 0,
                                      f"the blocked {control.name!r} offers an action")
@@ -150,11 +147,11 @@ class ScreenReader(unittest.TestCase):
                 self.assertEqual([label.name for label in potions], ["2"] * len(potions))
                 self.assertEqual(sorted(w.name for w in self.game.windows()), sorted(["Brawlvex", blocker]))
                 window = self.game.window(blocker)
-                self.assertTrue(press(find(window, role="push button")))
+                self.assertTrue(press(find(window, role=Role.PUSH_BUTTON)))
                 self.assertTrue(wait_until(lambda: [w.name for w in self.game.windows()] == ["Brawlvex"]))
 
         self.assertGreater(attack.queryAction().nActions, 0, "no action once the boxes have closed")
-        self.assertTrue(press(find(main, role="menu item", name="Potion")))
+        self.assertTrue(press(find(main, role=Role.MENU_ITEM, name="Potion")))
         self.assertTrue(wait_until(lambda: "1" in [label.name for label in potions]),
                         "the main window takes a choice again")
 

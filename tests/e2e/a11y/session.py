@@ -18,6 +18,19 @@ import tempfile
 import time
 import warnings
 
+import gi
+
+gi.require_version("Atspi", "2.0")
+# The bindings alone: no bus is reached before a session starts.
+from gi.repository import Atspi  # noqa: E402
+
+# Roles are told apart by the number the application sends over the bus
+# (GetRole), never by name: libatspi names the number from a table of its
+# own, which at-spi2-core 2.53.1 changed ("push button" in 2.46, Debian 12,
+# is "button" in 2.56, Debian 13, and later), while Qt sends the same number
+# to both.
+Role = Atspi.Role
+
 # Debian puts the launcher here; it starts the accessibility bus and, through
 # it, the registry.
 BUS_LAUNCHERS = ("/usr/libexec/at-spi-bus-launcher", "/usr/lib/at-spi2-core/at-spi-bus-launcher")
@@ -40,9 +53,6 @@ def _end_with_parent():
 
 def _quiet_bindings():
     """pyatspi calls parts of libatspi that it marks as deprecated itself."""
-    import gi
-
-    gi.require_version("Atspi", "2.0")
     warnings.filterwarnings("ignore", category=DeprecationWarning, module="pyatspi")
     warnings.filterwarnings("ignore", category=ImportWarning)
 
@@ -325,7 +335,6 @@ class Game:
     def application(self, limit=10):
         """The game's AT-SPI application once it has registered."""
         import pyatspi
-        from gi.repository import Atspi
 
         deadline = time.monotonic() + limit
         while self.app is None:
@@ -380,17 +389,22 @@ def descendants(root):
                 queue.append(child)
 
 
+def _matching(root, role, name, description):
+    for node in descendants(root):
+        if ((role is None or node.getRole() == role) and (name is None or node.name == name)
+                and (description is None or node.description == description)):
+            yield node
+
+
+def find_all(root, role=None, name=None, description=None):
+    """Every accessible below `root` with this Role, name and description (each
+    when given), breadth first."""
+    return list(_matching(root, role, name, description))
+
+
 def find(root, role=None, name=None, description=None):
     """The first accessible below `root` that matches, or None."""
-    for node in descendants(root):
-        if role is not None and node.getRoleName() != role:
-            continue
-        if name is not None and node.name != name:
-            continue
-        if description is not None and node.description != description:
-            continue
-        return node
-    return None
+    return next(_matching(root, role, name, description), None)
 
 
 def wait_until(condition, limit=5):

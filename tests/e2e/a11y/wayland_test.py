@@ -12,13 +12,16 @@ import re
 import sys
 import unittest
 
-from session import Game, Session, descendants, find, press, wait_until
+from session import Game, Role, Session, find, find_all, press, wait_until
 
 EXECUTABLE = os.environ["BRAWLVEX_EXECUTABLE"]
 OUTPUT_DIR = os.path.join(os.environ.get("BRAWLVEX_E2E_OUTPUT_DIR", "."), "wayland")
 
-CREATED = re.compile(r"-> xdg_surface@\d+\.get_toplevel\(new id xdg_toplevel@(\d+)\)")
-APP_ID = re.compile(r'-> xdg_toplevel@(\d+)\.set_app_id\("(.*)"\)')
+# An object in the log, as an interface and its id: libwayland 1.21 (Debian
+# 12) writes xdg_toplevel@15, and 1.23 (Debian 13 and later) xdg_toplevel#15.
+ID = "[@#]"
+CREATED = re.compile(rf"-> xdg_surface{ID}\d+\.get_toplevel\(new id xdg_toplevel{ID}(\d+)\)")
+APP_ID = re.compile(rf'-> xdg_toplevel{ID}(\d+)\.set_app_id\("(.*)"\)')
 
 
 def app_ids(log):
@@ -51,41 +54,40 @@ class NativeWayland(unittest.TestCase):
             game.application(limit=20)
 
             startup = game.window("Information Center")
-            find(startup, role="text").queryEditableText().setTextContents("Wanda")
-            self.assertTrue(press(find(startup, role="push button", name="On To The Game!")))
+            find(startup, role=Role.TEXT).queryEditableText().setTextContents("Wanda")
+            self.assertTrue(press(find(startup, role=Role.PUSH_BUTTON, name="On To The Game!")))
             main = game.window("Brawlvex")
-            self.assertIsNotNone(find(main, role="label", name="Wanda"), "the name is not shown")
+            self.assertIsNotNone(find(main, role=Role.LABEL, name="Wanda"), "the name is not shown")
 
-            battle = find(main, role="label", name="Battle Log")
-            self.assertTrue(press(find(main, role="push button", name="Attack!")))
+            battle = find(main, role=Role.LABEL, name="Battle Log")
+            self.assertTrue(press(find(main, role=Role.PUSH_BUTTON, name="Attack!")))
             self.assertTrue(wait_until(lambda: battle.name != "Battle Log"),
                             "Attack! wrote nothing into the battle log")
 
-            help_item = [node for node in descendants(main)
-                         if node.getRoleName() == "menu item" and node.name == "Help"][-1]
+            help_item = find_all(main, role=Role.MENU_ITEM, name="Help")[-1]
             self.assertTrue(press(help_item))
             help_window = game.window("Help")
 
             # Help blocks the main window here too: nothing there offers an
             # action, and a choice made all the same is refused.
-            attack = find(main, role="push button", name="Attack!")
-            potion = find(main, role="menu item", name="Potion")
-            labels = [node.name for node in descendants(main) if node.getRoleName() == "label"]
+            attack = find(main, role=Role.PUSH_BUTTON, name="Attack!")
+            potion = find(main, role=Role.MENU_ITEM, name="Potion")
+            labels = [node.name for node in find_all(main, role=Role.LABEL)]
             for control in (attack, potion):
                 self.assertEqual(control.queryAction().nActions, 0,
                                  f"the blocked {control.name!r} offers an action")
             with self.assertRaises(GLib.Error, msg="choosing Potion under Help was answered"):
                 press(potion)
-            self.assertEqual([node.name for node in descendants(main) if node.getRoleName() == "label"],
+            self.assertEqual([node.name for node in find_all(main, role=Role.LABEL)],
                              labels, "a label changed under Help")
             self.assertEqual(sorted(w.name for w in game.windows()), ["Brawlvex", "Help"])
 
-            self.assertTrue(press(find(help_window, role="push button", name="Back!")))
+            self.assertTrue(press(find(help_window, role=Role.PUSH_BUTTON, name="Back!")))
             self.assertTrue(wait_until(lambda: [w.name for w in game.windows()] == ["Brawlvex"]),
                             [w.name for w in game.windows()])
 
             try:
-                press(find(main, role="menu item", name="Exit"))
+                press(find(main, role=Role.MENU_ITEM, name="Exit"))
             except GLib.Error:
                 pass  # the game may end before it answers
             try:
