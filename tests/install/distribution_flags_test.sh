@@ -64,7 +64,7 @@ while IFS='|' read -r name cflags cxxflags ldflags build_type; do
     # branch protection, ARM64's BTI and PAC, which the hardening-check of
     # devscripts 2.25 and later also asks of an x86-64 program.
     not_checked=(--nocfprotection)
-    ! hardening-check --help 2>&1 | grep -q -- --nobranchprotection || not_checked+=(--nobranchprotection)
+    [[ $(hardening-check --help 2>&1 || true) != *--nobranchprotection* ]] || not_checked+=(--nobranchprotection)
     hardening-check "${not_checked[@]}" "$program" >"$work/$name-hardening.txt" 2>&1 ||
         { cat "$work/$name-hardening.txt" >&2; fail "$name: hardening-check"; }
     for feature in 'Position Independent Executable' 'Stack protected' 'Fortify Source functions' \
