@@ -5,7 +5,7 @@
 #   foreign_tarball_test.sh TARBALL REFERENCE_DEB WORK_DIR
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
-tarball=$(realpath "$1") reference=$(realpath "$2") work=$3
+tarball=$(realpath "$1") reference=$(realpath "$2") work=$(realpath -m "$3")
 export CCACHE_DISABLE=1
 unset SOURCE_DATE_EPOCH
 rm -rf "$work"
