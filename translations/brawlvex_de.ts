@@ -156,20 +156,8 @@ Qts eigene Optionen wie -platform NAME und -style NAME wirken wie in jedem Qt-Pr
         <translation>Brawlvex</translation>
     </message>
     <message>
-        <source>Training clicks</source>
-        <translation>Trainingsklicks</translation>
-    </message>
-    <message>
-        <source>The player&apos;s health</source>
-        <translation>Gesundheit des Spielers</translation>
-    </message>
-    <message>
         <source>Enemies Health</source>
         <translation>Gegner-Gesundheit</translation>
-    </message>
-    <message>
-        <source>The enemy&apos;s health</source>
-        <translation>Gesundheit des Gegners</translation>
     </message>
     <message>
         <source>Inventory</source>
@@ -204,56 +192,28 @@ Qts eigene Optionen wie -platform NAME und -style NAME wirken wie in jedem Qt-Pr
         <translation>Erfahrung:</translation>
     </message>
     <message>
-        <source>Experience</source>
-        <translation>Erfahrung</translation>
-    </message>
-    <message>
         <source>Level:</source>
         <translation>Stufe:</translation>
-    </message>
-    <message>
-        <source>Level</source>
-        <translation>Stufe</translation>
     </message>
     <message>
         <source>Potions:</source>
         <translation>Tränke:</translation>
     </message>
     <message>
-        <source>Potions</source>
-        <translation>Tränke</translation>
-    </message>
-    <message>
         <source>SuperPotions:</source>
         <translation>Supertränke:</translation>
-    </message>
-    <message>
-        <source>Super potions</source>
-        <translation>Supertränke</translation>
     </message>
     <message>
         <source>PowerUps:</source>
         <translation>Power-ups:</translation>
     </message>
     <message>
-        <source>Power-ups</source>
-        <translation>Power-ups</translation>
-    </message>
-    <message>
         <source>Armor Upgrades:</source>
         <translation>Rüstungs-Upgrades:</translation>
     </message>
     <message>
-        <source>Armour upgrades</source>
-        <translation>Rüstungs-Upgrades</translation>
-    </message>
-    <message>
         <source>Weapon Upgrades:</source>
         <translation>Waffen-Upgrades:</translation>
-    </message>
-    <message>
-        <source>Weapon upgrades</source>
-        <translation>Waffen-Upgrades</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -334,6 +294,46 @@ Qts eigene Optionen wie -platform NAME und -style NAME wirken wie in jedem Qt-Pr
     <message>
         <source>&amp;About</source>
         <translation>Ü&amp;ber</translation>
+    </message>
+    <message>
+        <source>Training clicks %1</source>
+        <translation>Trainingsklicks %1</translation>
+    </message>
+    <message>
+        <source>Your health %1</source>
+        <translation>Deine Gesundheit %1</translation>
+    </message>
+    <message>
+        <source>Enemy&apos;s health %1</source>
+        <translation>Gesundheit des Gegners %1</translation>
+    </message>
+    <message>
+        <source>Experience %1</source>
+        <translation>Erfahrung %1</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Stufe %1</translation>
+    </message>
+    <message>
+        <source>Potions %1</source>
+        <translation>Tränke %1</translation>
+    </message>
+    <message>
+        <source>Super potions %1</source>
+        <translation>Supertränke %1</translation>
+    </message>
+    <message>
+        <source>Power-ups %1</source>
+        <translation>Power-ups %1</translation>
+    </message>
+    <message>
+        <source>Armour upgrades %1</source>
+        <translation>Rüstungs-Upgrades %1</translation>
+    </message>
+    <message>
+        <source>Weapon upgrades %1</source>
+        <translation>Waffen-Upgrades %1</translation>
     </message>
 </context>
 <context>

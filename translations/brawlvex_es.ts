@@ -156,19 +156,7 @@ Las opciones propias de Qt, como -platform NOMBRE y -style NOMBRE, funcionan com
         <translation>Brawlvex</translation>
     </message>
     <message>
-        <source>Training clicks</source>
-        <translation>Clics de entrenamiento</translation>
-    </message>
-    <message>
-        <source>The player&apos;s health</source>
-        <translation>Salud del jugador</translation>
-    </message>
-    <message>
         <source>Enemies Health</source>
-        <translation>Salud del enemigo</translation>
-    </message>
-    <message>
-        <source>The enemy&apos;s health</source>
         <translation>Salud del enemigo</translation>
     </message>
     <message>
@@ -204,56 +192,28 @@ Las opciones propias de Qt, como -platform NOMBRE y -style NOMBRE, funcionan com
         <translation>Experiencia:</translation>
     </message>
     <message>
-        <source>Experience</source>
-        <translation>Experiencia</translation>
-    </message>
-    <message>
         <source>Level:</source>
         <translation>Nivel:</translation>
-    </message>
-    <message>
-        <source>Level</source>
-        <translation>Nivel</translation>
     </message>
     <message>
         <source>Potions:</source>
         <translation>Pociones:</translation>
     </message>
     <message>
-        <source>Potions</source>
-        <translation>Pociones</translation>
-    </message>
-    <message>
         <source>SuperPotions:</source>
         <translation>Superpociones:</translation>
-    </message>
-    <message>
-        <source>Super potions</source>
-        <translation>Superpociones</translation>
     </message>
     <message>
         <source>PowerUps:</source>
         <translation>Potenciad.:</translation>
     </message>
     <message>
-        <source>Power-ups</source>
-        <translation>Potenciadores</translation>
-    </message>
-    <message>
         <source>Armor Upgrades:</source>
         <translation>Mej. armadura:</translation>
     </message>
     <message>
-        <source>Armour upgrades</source>
-        <translation>Mejoras de armadura</translation>
-    </message>
-    <message>
         <source>Weapon Upgrades:</source>
         <translation>Mejoras de arma:</translation>
-    </message>
-    <message>
-        <source>Weapon upgrades</source>
-        <translation>Mejoras de arma</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -334,6 +294,46 @@ Las opciones propias de Qt, como -platform NOMBRE y -style NOMBRE, funcionan com
     <message>
         <source>&amp;About</source>
         <translation>&amp;Acerca de</translation>
+    </message>
+    <message>
+        <source>Training clicks %1</source>
+        <translation>Clics de entrenamiento %1</translation>
+    </message>
+    <message>
+        <source>Your health %1</source>
+        <translation>Tu salud %1</translation>
+    </message>
+    <message>
+        <source>Enemy&apos;s health %1</source>
+        <translation>Salud del enemigo %1</translation>
+    </message>
+    <message>
+        <source>Experience %1</source>
+        <translation>Experiencia %1</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Nivel %1</translation>
+    </message>
+    <message>
+        <source>Potions %1</source>
+        <translation>Pociones %1</translation>
+    </message>
+    <message>
+        <source>Super potions %1</source>
+        <translation>Superpociones %1</translation>
+    </message>
+    <message>
+        <source>Power-ups %1</source>
+        <translation>Potenciadores %1</translation>
+    </message>
+    <message>
+        <source>Armour upgrades %1</source>
+        <translation>Mejoras de armadura %1</translation>
+    </message>
+    <message>
+        <source>Weapon upgrades %1</source>
+        <translation>Mejoras de arma %1</translation>
     </message>
 </context>
 <context>

@@ -156,20 +156,8 @@ Les options de Qt, comme -platform NOM et -style NOM, fonctionnent comme dans to
         <translation>Brawlvex</translation>
     </message>
     <message>
-        <source>Training clicks</source>
-        <translation>Clics d’entraînement</translation>
-    </message>
-    <message>
-        <source>The player&apos;s health</source>
-        <translation>Santé du joueur</translation>
-    </message>
-    <message>
         <source>Enemies Health</source>
         <translation>Santé ennemi</translation>
-    </message>
-    <message>
-        <source>The enemy&apos;s health</source>
-        <translation>Santé de l’ennemi</translation>
     </message>
     <message>
         <source>Inventory</source>
@@ -204,56 +192,28 @@ Les options de Qt, comme -platform NOM et -style NOM, fonctionnent comme dans to
         <translation>Expérience&#xa0;:</translation>
     </message>
     <message>
-        <source>Experience</source>
-        <translation>Expérience</translation>
-    </message>
-    <message>
         <source>Level:</source>
         <translation>Niveau&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Level</source>
-        <translation>Niveau</translation>
     </message>
     <message>
         <source>Potions:</source>
         <translation>Potions&#xa0;:</translation>
     </message>
     <message>
-        <source>Potions</source>
-        <translation>Potions</translation>
-    </message>
-    <message>
         <source>SuperPotions:</source>
         <translation>Superpotions&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Super potions</source>
-        <translation>Superpotions</translation>
     </message>
     <message>
         <source>PowerUps:</source>
         <translation>Bonus&#xa0;:</translation>
     </message>
     <message>
-        <source>Power-ups</source>
-        <translation>Bonus</translation>
-    </message>
-    <message>
         <source>Armor Upgrades:</source>
         <translation>Amél. d’armure&#xa0;:</translation>
     </message>
     <message>
-        <source>Armour upgrades</source>
-        <translation>Améliorations d’armure</translation>
-    </message>
-    <message>
         <source>Weapon Upgrades:</source>
         <translation>Améliorations d’arme&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Weapon upgrades</source>
-        <translation>Améliorations d’arme</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -334,6 +294,46 @@ Les options de Qt, comme -platform NOM et -style NOM, fonctionnent comme dans to
     <message>
         <source>&amp;About</source>
         <translation>À &amp;propos</translation>
+    </message>
+    <message>
+        <source>Training clicks %1</source>
+        <translation>Clics d’entraînement %1</translation>
+    </message>
+    <message>
+        <source>Your health %1</source>
+        <translation>Votre santé %1</translation>
+    </message>
+    <message>
+        <source>Enemy&apos;s health %1</source>
+        <translation>Santé de l’ennemi %1</translation>
+    </message>
+    <message>
+        <source>Experience %1</source>
+        <translation>Expérience %1</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Niveau %1</translation>
+    </message>
+    <message>
+        <source>Potions %1</source>
+        <translation>Potions %1</translation>
+    </message>
+    <message>
+        <source>Super potions %1</source>
+        <translation>Superpotions %1</translation>
+    </message>
+    <message>
+        <source>Power-ups %1</source>
+        <translation>Bonus %1</translation>
+    </message>
+    <message>
+        <source>Armour upgrades %1</source>
+        <translation>Améliorations d’armure %1</translation>
+    </message>
+    <message>
+        <source>Weapon upgrades %1</source>
+        <translation>Améliorations d’arme %1</translation>
     </message>
 </context>
 <context>

@@ -156,20 +156,8 @@ Le opzioni di Qt, come -platform NOME e -style NOME, funzionano come in ogni pro
         <translation>Brawlvex</translation>
     </message>
     <message>
-        <source>Training clicks</source>
-        <translation>Clic di allenamento</translation>
-    </message>
-    <message>
-        <source>The player&apos;s health</source>
-        <translation>Salute del giocatore</translation>
-    </message>
-    <message>
         <source>Enemies Health</source>
         <translation>Salute nemico</translation>
-    </message>
-    <message>
-        <source>The enemy&apos;s health</source>
-        <translation>Salute del nemico</translation>
     </message>
     <message>
         <source>Inventory</source>
@@ -204,56 +192,28 @@ Le opzioni di Qt, come -platform NOME e -style NOME, funzionano come in ogni pro
         <translation>Esperienza:</translation>
     </message>
     <message>
-        <source>Experience</source>
-        <translation>Esperienza</translation>
-    </message>
-    <message>
         <source>Level:</source>
         <translation>Livello:</translation>
-    </message>
-    <message>
-        <source>Level</source>
-        <translation>Livello</translation>
     </message>
     <message>
         <source>Potions:</source>
         <translation>Pozioni:</translation>
     </message>
     <message>
-        <source>Potions</source>
-        <translation>Pozioni</translation>
-    </message>
-    <message>
         <source>SuperPotions:</source>
         <translation>Superpozioni:</translation>
-    </message>
-    <message>
-        <source>Super potions</source>
-        <translation>Superpozioni</translation>
     </message>
     <message>
         <source>PowerUps:</source>
         <translation>Power-up:</translation>
     </message>
     <message>
-        <source>Power-ups</source>
-        <translation>Power-up</translation>
-    </message>
-    <message>
         <source>Armor Upgrades:</source>
         <translation>Pot. armatura:</translation>
     </message>
     <message>
-        <source>Armour upgrades</source>
-        <translation>Potenziamenti armatura</translation>
-    </message>
-    <message>
         <source>Weapon Upgrades:</source>
         <translation>Potenziamenti arma:</translation>
-    </message>
-    <message>
-        <source>Weapon upgrades</source>
-        <translation>Potenziamenti arma</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -334,6 +294,46 @@ Le opzioni di Qt, come -platform NOME e -style NOME, funzionano come in ogni pro
     <message>
         <source>&amp;About</source>
         <translation>&amp;Informazioni</translation>
+    </message>
+    <message>
+        <source>Training clicks %1</source>
+        <translation>Clic di allenamento %1</translation>
+    </message>
+    <message>
+        <source>Your health %1</source>
+        <translation>La tua salute %1</translation>
+    </message>
+    <message>
+        <source>Enemy&apos;s health %1</source>
+        <translation>Salute del nemico %1</translation>
+    </message>
+    <message>
+        <source>Experience %1</source>
+        <translation>Esperienza %1</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Livello %1</translation>
+    </message>
+    <message>
+        <source>Potions %1</source>
+        <translation>Pozioni %1</translation>
+    </message>
+    <message>
+        <source>Super potions %1</source>
+        <translation>Superpozioni %1</translation>
+    </message>
+    <message>
+        <source>Power-ups %1</source>
+        <translation>Power-up %1</translation>
+    </message>
+    <message>
+        <source>Armour upgrades %1</source>
+        <translation>Potenziamenti armatura %1</translation>
+    </message>
+    <message>
+        <source>Weapon upgrades %1</source>
+        <translation>Potenziamenti arma %1</translation>
     </message>
 </context>
 <context>

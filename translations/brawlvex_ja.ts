@@ -156,19 +156,7 @@ Qt&apos;s own options, such as -platform NAME and -style NAME, work as in every 
         <translation>Brawlvex</translation>
     </message>
     <message>
-        <source>Training clicks</source>
-        <translation>トレーニングのクリック数</translation>
-    </message>
-    <message>
-        <source>The player&apos;s health</source>
-        <translation>プレイヤーの体力</translation>
-    </message>
-    <message>
         <source>Enemies Health</source>
-        <translation>敵の体力</translation>
-    </message>
-    <message>
-        <source>The enemy&apos;s health</source>
         <translation>敵の体力</translation>
     </message>
     <message>
@@ -204,56 +192,28 @@ Qt&apos;s own options, such as -platform NAME and -style NAME, work as in every 
         <translation>経験値:</translation>
     </message>
     <message>
-        <source>Experience</source>
-        <translation>経験値</translation>
-    </message>
-    <message>
         <source>Level:</source>
         <translation>レベル:</translation>
-    </message>
-    <message>
-        <source>Level</source>
-        <translation>レベル</translation>
     </message>
     <message>
         <source>Potions:</source>
         <translation>回復薬:</translation>
     </message>
     <message>
-        <source>Potions</source>
-        <translation>回復薬</translation>
-    </message>
-    <message>
         <source>SuperPotions:</source>
         <translation>特製回復薬:</translation>
-    </message>
-    <message>
-        <source>Super potions</source>
-        <translation>特製回復薬</translation>
     </message>
     <message>
         <source>PowerUps:</source>
         <translation>パワー:</translation>
     </message>
     <message>
-        <source>Power-ups</source>
-        <translation>パワーアップ</translation>
-    </message>
-    <message>
         <source>Armor Upgrades:</source>
         <translation>防具の強化:</translation>
     </message>
     <message>
-        <source>Armour upgrades</source>
-        <translation>防具の強化</translation>
-    </message>
-    <message>
         <source>Weapon Upgrades:</source>
         <translation>武器の強化:</translation>
-    </message>
-    <message>
-        <source>Weapon upgrades</source>
-        <translation>武器の強化</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -334,6 +294,46 @@ Qt&apos;s own options, such as -platform NAME and -style NAME, work as in every 
     <message>
         <source>&amp;About</source>
         <translation>このゲームについて(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Training clicks %1</source>
+        <translation>トレーニングのクリック数 %1</translation>
+    </message>
+    <message>
+        <source>Your health %1</source>
+        <translation>あなたの体力 %1</translation>
+    </message>
+    <message>
+        <source>Enemy&apos;s health %1</source>
+        <translation>敵の体力 %1</translation>
+    </message>
+    <message>
+        <source>Experience %1</source>
+        <translation>経験値 %1</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>レベル %1</translation>
+    </message>
+    <message>
+        <source>Potions %1</source>
+        <translation>回復薬 %1</translation>
+    </message>
+    <message>
+        <source>Super potions %1</source>
+        <translation>特製回復薬 %1</translation>
+    </message>
+    <message>
+        <source>Power-ups %1</source>
+        <translation>パワーアップ %1</translation>
+    </message>
+    <message>
+        <source>Armour upgrades %1</source>
+        <translation>防具の強化 %1</translation>
+    </message>
+    <message>
+        <source>Weapon upgrades %1</source>
+        <translation>武器の強化 %1</translation>
     </message>
 </context>
 <context>

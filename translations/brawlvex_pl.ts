@@ -156,19 +156,7 @@ Własne opcje Qt, takie jak -platform NAZWA i -style NAZWA, działają jak w ka�
         <translation>Brawlvex</translation>
     </message>
     <message>
-        <source>Training clicks</source>
-        <translation>Kliknięcia treningu</translation>
-    </message>
-    <message>
-        <source>The player&apos;s health</source>
-        <translation>Zdrowie gracza</translation>
-    </message>
-    <message>
         <source>Enemies Health</source>
-        <translation>Zdrowie wroga</translation>
-    </message>
-    <message>
-        <source>The enemy&apos;s health</source>
         <translation>Zdrowie wroga</translation>
     </message>
     <message>
@@ -204,56 +192,28 @@ Własne opcje Qt, takie jak -platform NAZWA i -style NAZWA, działają jak w ka�
         <translation>Doświadczenie:</translation>
     </message>
     <message>
-        <source>Experience</source>
-        <translation>Doświadczenie</translation>
-    </message>
-    <message>
         <source>Level:</source>
         <translation>Poziom:</translation>
-    </message>
-    <message>
-        <source>Level</source>
-        <translation>Poziom</translation>
     </message>
     <message>
         <source>Potions:</source>
         <translation>Mikstury:</translation>
     </message>
     <message>
-        <source>Potions</source>
-        <translation>Mikstury</translation>
-    </message>
-    <message>
         <source>SuperPotions:</source>
         <translation>Supermikstury:</translation>
-    </message>
-    <message>
-        <source>Super potions</source>
-        <translation>Supermikstury</translation>
     </message>
     <message>
         <source>PowerUps:</source>
         <translation>Wzmocn.:</translation>
     </message>
     <message>
-        <source>Power-ups</source>
-        <translation>Wzmocnienia</translation>
-    </message>
-    <message>
         <source>Armor Upgrades:</source>
         <translation>Ulepszenia pancerza:</translation>
     </message>
     <message>
-        <source>Armour upgrades</source>
-        <translation>Ulepszenia pancerza</translation>
-    </message>
-    <message>
         <source>Weapon Upgrades:</source>
         <translation>Ulepszenia broni:</translation>
-    </message>
-    <message>
-        <source>Weapon upgrades</source>
-        <translation>Ulepszenia broni</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -334,6 +294,46 @@ Własne opcje Qt, takie jak -platform NAZWA i -style NAZWA, działają jak w ka�
     <message>
         <source>&amp;About</source>
         <translation>&amp;O grze</translation>
+    </message>
+    <message>
+        <source>Training clicks %1</source>
+        <translation>Kliknięcia treningu %1</translation>
+    </message>
+    <message>
+        <source>Your health %1</source>
+        <translation>Twoje zdrowie %1</translation>
+    </message>
+    <message>
+        <source>Enemy&apos;s health %1</source>
+        <translation>Zdrowie wroga %1</translation>
+    </message>
+    <message>
+        <source>Experience %1</source>
+        <translation>Doświadczenie %1</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Poziom %1</translation>
+    </message>
+    <message>
+        <source>Potions %1</source>
+        <translation>Mikstury %1</translation>
+    </message>
+    <message>
+        <source>Super potions %1</source>
+        <translation>Supermikstury %1</translation>
+    </message>
+    <message>
+        <source>Power-ups %1</source>
+        <translation>Wzmocnienia %1</translation>
+    </message>
+    <message>
+        <source>Armour upgrades %1</source>
+        <translation>Ulepszenia pancerza %1</translation>
+    </message>
+    <message>
+        <source>Weapon upgrades %1</source>
+        <translation>Ulepszenia broni %1</translation>
     </message>
 </context>
 <context>

@@ -156,19 +156,7 @@ As opções do próprio Qt, como -platform NOME e -style NOME, funcionam como em
         <translation>Brawlvex</translation>
     </message>
     <message>
-        <source>Training clicks</source>
-        <translation>Cliques de treino</translation>
-    </message>
-    <message>
-        <source>The player&apos;s health</source>
-        <translation>Vida do jogador</translation>
-    </message>
-    <message>
         <source>Enemies Health</source>
-        <translation>Vida do inimigo</translation>
-    </message>
-    <message>
-        <source>The enemy&apos;s health</source>
         <translation>Vida do inimigo</translation>
     </message>
     <message>
@@ -204,56 +192,28 @@ As opções do próprio Qt, como -platform NOME e -style NOME, funcionam como em
         <translation>Experiência:</translation>
     </message>
     <message>
-        <source>Experience</source>
-        <translation>Experiência</translation>
-    </message>
-    <message>
         <source>Level:</source>
         <translation>Nível:</translation>
-    </message>
-    <message>
-        <source>Level</source>
-        <translation>Nível</translation>
     </message>
     <message>
         <source>Potions:</source>
         <translation>Poções:</translation>
     </message>
     <message>
-        <source>Potions</source>
-        <translation>Poções</translation>
-    </message>
-    <message>
         <source>SuperPotions:</source>
         <translation>Superpoções:</translation>
-    </message>
-    <message>
-        <source>Super potions</source>
-        <translation>Superpoções</translation>
     </message>
     <message>
         <source>PowerUps:</source>
         <translation>Power-ups:</translation>
     </message>
     <message>
-        <source>Power-ups</source>
-        <translation>Power-ups</translation>
-    </message>
-    <message>
         <source>Armor Upgrades:</source>
         <translation>Melh. armadura:</translation>
     </message>
     <message>
-        <source>Armour upgrades</source>
-        <translation>Melhorias de armadura</translation>
-    </message>
-    <message>
         <source>Weapon Upgrades:</source>
         <translation>Melhorias de arma:</translation>
-    </message>
-    <message>
-        <source>Weapon upgrades</source>
-        <translation>Melhorias de arma</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -334,6 +294,46 @@ As opções do próprio Qt, como -platform NOME e -style NOME, funcionam como em
     <message>
         <source>&amp;About</source>
         <translation>&amp;Sobre</translation>
+    </message>
+    <message>
+        <source>Training clicks %1</source>
+        <translation>Cliques de treino %1</translation>
+    </message>
+    <message>
+        <source>Your health %1</source>
+        <translation>Sua vida %1</translation>
+    </message>
+    <message>
+        <source>Enemy&apos;s health %1</source>
+        <translation>Vida do inimigo %1</translation>
+    </message>
+    <message>
+        <source>Experience %1</source>
+        <translation>Experiência %1</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Nível %1</translation>
+    </message>
+    <message>
+        <source>Potions %1</source>
+        <translation>Poções %1</translation>
+    </message>
+    <message>
+        <source>Super potions %1</source>
+        <translation>Superpoções %1</translation>
+    </message>
+    <message>
+        <source>Power-ups %1</source>
+        <translation>Power-ups %1</translation>
+    </message>
+    <message>
+        <source>Armour upgrades %1</source>
+        <translation>Melhorias de armadura %1</translation>
+    </message>
+    <message>
+        <source>Weapon upgrades %1</source>
+        <translation>Melhorias de arma %1</translation>
     </message>
 </context>
 <context>

@@ -156,19 +156,7 @@ Qt&apos;s own options, such as -platform NAME and -style NAME, work as in every 
         <translation>Brawlvex</translation>
     </message>
     <message>
-        <source>Training clicks</source>
-        <translation>Щелчки тренировки</translation>
-    </message>
-    <message>
-        <source>The player&apos;s health</source>
-        <translation>Здоровье игрока</translation>
-    </message>
-    <message>
         <source>Enemies Health</source>
-        <translation>Здоровье врага</translation>
-    </message>
-    <message>
-        <source>The enemy&apos;s health</source>
         <translation>Здоровье врага</translation>
     </message>
     <message>
@@ -204,56 +192,28 @@ Qt&apos;s own options, such as -platform NAME and -style NAME, work as in every 
         <translation>Опыт:</translation>
     </message>
     <message>
-        <source>Experience</source>
-        <translation>Опыт</translation>
-    </message>
-    <message>
         <source>Level:</source>
         <translation>Уровень:</translation>
-    </message>
-    <message>
-        <source>Level</source>
-        <translation>Уровень</translation>
     </message>
     <message>
         <source>Potions:</source>
         <translation>Зелья:</translation>
     </message>
     <message>
-        <source>Potions</source>
-        <translation>Зелья</translation>
-    </message>
-    <message>
         <source>SuperPotions:</source>
         <translation>Суперзелья:</translation>
-    </message>
-    <message>
-        <source>Super potions</source>
-        <translation>Суперзелья</translation>
     </message>
     <message>
         <source>PowerUps:</source>
         <translation>Усиления:</translation>
     </message>
     <message>
-        <source>Power-ups</source>
-        <translation>Усиления</translation>
-    </message>
-    <message>
         <source>Armor Upgrades:</source>
         <translation>Улучшения брони:</translation>
     </message>
     <message>
-        <source>Armour upgrades</source>
-        <translation>Улучшения брони</translation>
-    </message>
-    <message>
         <source>Weapon Upgrades:</source>
         <translation>Улучшения оружия:</translation>
-    </message>
-    <message>
-        <source>Weapon upgrades</source>
-        <translation>Улучшения оружия</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -334,6 +294,46 @@ Qt&apos;s own options, such as -platform NAME and -style NAME, work as in every 
     <message>
         <source>&amp;About</source>
         <translation>&amp;Об игре</translation>
+    </message>
+    <message>
+        <source>Training clicks %1</source>
+        <translation>Щелчки тренировки %1</translation>
+    </message>
+    <message>
+        <source>Your health %1</source>
+        <translation>Ваше здоровье %1</translation>
+    </message>
+    <message>
+        <source>Enemy&apos;s health %1</source>
+        <translation>Здоровье врага %1</translation>
+    </message>
+    <message>
+        <source>Experience %1</source>
+        <translation>Опыт %1</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>Уровень %1</translation>
+    </message>
+    <message>
+        <source>Potions %1</source>
+        <translation>Зелья %1</translation>
+    </message>
+    <message>
+        <source>Super potions %1</source>
+        <translation>Суперзелья %1</translation>
+    </message>
+    <message>
+        <source>Power-ups %1</source>
+        <translation>Усиления %1</translation>
+    </message>
+    <message>
+        <source>Armour upgrades %1</source>
+        <translation>Улучшения брони %1</translation>
+    </message>
+    <message>
+        <source>Weapon upgrades %1</source>
+        <translation>Улучшения оружия %1</translation>
     </message>
 </context>
 <context>

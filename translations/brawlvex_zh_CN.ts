@@ -156,20 +156,8 @@ Qt 自身的选项（如 -platform 名称 和 -style 名称）与其他 Qt 程�
         <translation>Brawlvex</translation>
     </message>
     <message>
-        <source>Training clicks</source>
-        <translation>训练点击次数</translation>
-    </message>
-    <message>
-        <source>The player&apos;s health</source>
-        <translation>玩家的生命值</translation>
-    </message>
-    <message>
         <source>Enemies Health</source>
         <translation>敌人生命值</translation>
-    </message>
-    <message>
-        <source>The enemy&apos;s health</source>
-        <translation>敌人的生命值</translation>
     </message>
     <message>
         <source>Inventory</source>
@@ -204,56 +192,28 @@ Qt 自身的选项（如 -platform 名称 和 -style 名称）与其他 Qt 程�
         <translation>经验值：</translation>
     </message>
     <message>
-        <source>Experience</source>
-        <translation>经验值</translation>
-    </message>
-    <message>
         <source>Level:</source>
         <translation>等级：</translation>
-    </message>
-    <message>
-        <source>Level</source>
-        <translation>等级</translation>
     </message>
     <message>
         <source>Potions:</source>
         <translation>药水：</translation>
     </message>
     <message>
-        <source>Potions</source>
-        <translation>药水</translation>
-    </message>
-    <message>
         <source>SuperPotions:</source>
         <translation>超级药水：</translation>
-    </message>
-    <message>
-        <source>Super potions</source>
-        <translation>超级药水</translation>
     </message>
     <message>
         <source>PowerUps:</source>
         <translation>强化剂：</translation>
     </message>
     <message>
-        <source>Power-ups</source>
-        <translation>强化剂</translation>
-    </message>
-    <message>
         <source>Armor Upgrades:</source>
         <translation>护甲强化：</translation>
     </message>
     <message>
-        <source>Armour upgrades</source>
-        <translation>护甲强化</translation>
-    </message>
-    <message>
         <source>Weapon Upgrades:</source>
         <translation>武器强化：</translation>
-    </message>
-    <message>
-        <source>Weapon upgrades</source>
-        <translation>武器强化</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -334,6 +294,46 @@ Qt 自身的选项（如 -platform 名称 和 -style 名称）与其他 Qt 程�
     <message>
         <source>&amp;About</source>
         <translation>关于(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Training clicks %1</source>
+        <translation>训练点击次数 %1</translation>
+    </message>
+    <message>
+        <source>Your health %1</source>
+        <translation>你的生命值 %1</translation>
+    </message>
+    <message>
+        <source>Enemy&apos;s health %1</source>
+        <translation>敌人的生命值 %1</translation>
+    </message>
+    <message>
+        <source>Experience %1</source>
+        <translation>经验值 %1</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <translation>等级 %1</translation>
+    </message>
+    <message>
+        <source>Potions %1</source>
+        <translation>药水 %1</translation>
+    </message>
+    <message>
+        <source>Super potions %1</source>
+        <translation>超级药水 %1</translation>
+    </message>
+    <message>
+        <source>Power-ups %1</source>
+        <translation>强化剂 %1</translation>
+    </message>
+    <message>
+        <source>Armour upgrades %1</source>
+        <translation>护甲强化 %1</translation>
+    </message>
+    <message>
+        <source>Weapon upgrades %1</source>
+        <translation>武器强化 %1</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 
 #include "controls.h"
 #include "fonts.h"
+#include "input_gate.h"
 #include "placement.h"
 
 namespace brawlvex {
@@ -31,7 +32,7 @@ BackDialog::BackDialog(QWidget* owner, const char* name, const QString& title, Q
                          Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
       owner_(owner) {
     setObjectName(QString::fromLatin1(name));
-    setWindowTitle(title);
+    SetTitle(this, title);
     setWindowModality(Qt::ApplicationModal);
     setFont(GameFont(8.25));
     FillBackground(this, QColor(0xFFE0C0));
@@ -42,7 +43,10 @@ BackDialog::BackDialog(QWidget* owner, const char* name, const QString& title, Q
 
     QPushButton* button =
         Button(this, "Command1", QCoreApplication::translate("BackDialog", "Back!"), back);
-    connect(button, &QPushButton::clicked, this, &QDialog::accept);
+    // Not while a box is open over it: a level box can open over Help or About.
+    connect(button, &QPushButton::clicked, this, [this] {
+        if (TakesInput(this)) accept();
+    });
     button->setFocus();
     owner->installEventFilter(this);
 }

@@ -3,6 +3,8 @@
 #include <QAccessibleWidget>
 #include <QPushButton>
 
+#include "back_dialog.h"
+#include "input_gate.h"
 #include "main_window.h"
 
 namespace brawlvex {
@@ -14,8 +16,7 @@ namespace {
 // private to Qt, so this one is made from the public accessible widget.
 class GameButtonAccessible : public QAccessibleWidget {
 public:
-    GameButtonAccessible(QPushButton* button, const MainWindow& window)
-        : QAccessibleWidget(button, QAccessible::Button), window_(window) {}
+    explicit GameButtonAccessible(QPushButton* button) : QAccessibleWidget(button, QAccessible::Button) {}
 
     QString text(QAccessible::Text kind) const override {
         if (kind == QAccessible::Name && widget()->accessibleName().isEmpty()) {
@@ -33,7 +34,7 @@ public:
     // Nothing at all while the window is blocked, the focus included: an
     // assistive tool that runs the first action finds none to run.
     QStringList actionNames() const override {
-        if (!button()->isEnabled() || !window_.takesInput()) return {};
+        if (!button()->isEnabled() || !TakesInput(button()->window())) return {};
         return QStringList{pressAction()} + QAccessibleWidget::actionNames();
     }
 
@@ -50,15 +51,16 @@ public:
 
 private:
     QPushButton* button() const { return static_cast<QPushButton*>(widget()); }
-
-    const MainWindow& window_;
 };
 
+// The buttons of the main window, and "Back!" of Help and About, over which a
+// level box can open; a box's own button is never blocked.
 QAccessibleInterface* GameButtons(const QString& key, QObject* object) {
     auto* button = qobject_cast<QPushButton*>(object);
     if (key != QLatin1String("QPushButton") || !button) return nullptr;
-    const auto* window = qobject_cast<const MainWindow*>(button->window());
-    return window ? new GameButtonAccessible(button, *window) : nullptr;
+    const QWidget* window = button->window();
+    const bool gated = qobject_cast<const MainWindow*>(window) || qobject_cast<const BackDialog*>(window);
+    return gated ? new GameButtonAccessible(button) : nullptr;
 }
 
 }  // namespace

@@ -88,6 +88,11 @@ void FillBackground(QWidget* widget, QColor colour) {
     widget->setAutoFillBackground(true);
 }
 
+void SetTitle(QWidget* window, const QString& title) {
+    window->setWindowTitle(title);
+    window->setAccessibleName(title);
+}
+
 QLabel* AutoSizeLabel(QWidget* parent, const char* name, const QString& text, QPoint place,
                       const Look& look) {
     QLabel* label = Label(new AutoSizeTextLabel(parent), name, text, look);

@@ -35,6 +35,12 @@ inline Look Bold(double points = 8.25) { return Look{points, true, {}, {}}; }
 
 void FillBackground(QWidget* widget, QColor colour);
 
+// A window's title, which also names it for a screen reader while it is
+// minimised: Qt names a minimised window by its icon text instead, which Qt 6
+// deprecates and which is empty unless set, so a window list would read a
+// nameless window.
+void SetTitle(QWidget* window, const QString& title);
+
 // A label that takes the size of its text: its top-left corner stays, and it
 // grows or shrinks to the right and downward.
 QLabel* AutoSizeLabel(QWidget* parent, const char* name, const QString& text, QPoint place,

@@ -3,7 +3,6 @@
 #include "translations.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -20,6 +19,7 @@
 #include "controls.h"
 #include "figure_widget.h"
 #include "help_window.h"
+#include "input_gate.h"
 #include "loot.h"
 #include "items.h"
 #include "levels.h"
@@ -49,6 +49,12 @@ bool IsInput(const QEvent* event) {
     default:
         return false;
     }
+}
+
+// A value as a screen reader reads it, with what it is: "Potions 2", where the
+// window shows a bare "2" beside its caption.
+QString ValueName(const char* named, const QString& value) {
+    return QCoreApplication::translate("MainWindow", named).arg(value);
 }
 
 }  // namespace
@@ -141,10 +147,8 @@ void MainWindow::armLevelPoll() {
 
 // The gate every input of the main window passes, its buttons' and menus' events
 // in eventFilter and their clicks and choices here: while a box or a window of
-// the game is open, none of it runs. Qt already keeps the window system's mouse
-// and keys from a blocked window; the gate also stops what reaches a control
-// directly, such as an assistive tool's action or a synthetic event.
-bool MainWindow::takesInput() const { return QApplication::activeModalWidget() == nullptr; }
+// the game is open, none of it runs.
+bool MainWindow::takesInput() const { return TakesInput(this); }
 
 MainWindow::Handler MainWindow::input(Handler handler) {
     return [this, handler = std::move(handler)] {
@@ -289,19 +293,23 @@ void MainWindow::render() {
     // event.
     const bool first = !shownDisplay_;
     if (first) shownDisplay_.emplace();
-    for (const auto& [label, text] : numberLabels_) {
+    for (const auto& [label, text, named] : numberLabels_) {
         std::string& shown = (*shownDisplay_).*text;
         const std::string& now = game_.display.*text;
         if (!first && shown == now) continue;
         shown = now;
-        SetLabelText(label, QString::fromStdString(now));
+        const QString number = QString::fromStdString(now);
+        SetLabelText(label, number);
+        label->setAccessibleName(ValueName(named, number));
     }
-    for (const auto& [label, text] : wordLabels_) {
+    for (const auto& [label, text, named] : wordLabels_) {
         Text& shown = (*shownDisplay_).*text;
         const Text& now = game_.display.*text;
         if (!first && shown == now) continue;
         shown = now;
         SetLabelText(label, Render(now));
+        // A word in a value's place, the counter's "Counter", is named by itself.
+        if (named) label->setAccessibleName(now.translated() ? QString() : ValueName(named, Render(now)));
     }
     renderFigure();
     const Surface& surface = game_.surface;

@@ -110,8 +110,16 @@ private:
     QPushButton* sac_ = nullptr;
     FigureWidget* figureWidget_ = nullptr;
     std::array<QLabel*, kEnemyCount> pictures_{};  // in roster order
-    std::vector<std::pair<QLabel*, std::string Display::*>> numberLabels_;
-    std::vector<std::pair<QLabel*, Text Display::*>> wordLabels_;
+    // A label that shows what the rules wrote into one of the display's texts.
+    template <typename T>
+    struct ShownLabel {
+        QLabel* label;
+        T Display::*text;
+        // A value's name for a screen reader, "Potions %1", or none.
+        const char* named = nullptr;
+    };
+    std::vector<ShownLabel<std::string>> numberLabels_;
+    std::vector<ShownLabel<Text>> wordLabels_;
     std::optional<Display> shownDisplay_;  // as of the last render
     ButtonLook shownTrainLook_;
     QTimer Timer1_;  // the level poll; the skill poll follows every rule

@@ -74,7 +74,7 @@ const QColor kMoveFace(0x80FFFF);
 
 void MainWindow::buildWindow() {
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(QCoreApplication::translate("MainWindow", "Brawlvex"));
+    SetTitle(this, QCoreApplication::translate("MainWindow", "Brawlvex"));
     setWindowIcon(GameIcon());
     // A fixed single border: a title bar, the system menu and the close box only.
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -101,16 +101,15 @@ void MainWindow::buildWindow() {
 }
 
 void MainWindow::buildControls(QWidget* client) {
-    const auto shows = [this](QLabel* label, auto Display::*text) {
+    // A label that shows a display field; a value's label is also named by
+    // what it is, for a screen reader: render() keeps both up to date.
+    const auto shows = [this](QLabel* label, auto Display::*text, const char* named = nullptr) {
         if constexpr (std::is_same_v<decltype(text), Text Display::*>) {
-            wordLabels_.emplace_back(label, text);
+            wordLabels_.push_back({label, text, named});
         } else {
-            numberLabels_.emplace_back(label, text);
+            numberLabels_.push_back({label, text, named});
         }
         return label;
-    };
-    const auto counts = [](QLabel* label, const char* what) {
-        label->setAccessibleDescription(Tr(what));
     };
     const Display opening;
 
@@ -120,24 +119,22 @@ void MainWindow::buildControls(QWidget* client) {
     showTrainLook(LayoutTrainLook());
     QLabel* counter = shows(AutoSizeLabel(client, "Label1", Render(opening.Label1), TwipsPoint(3840, 600),
                                           Bold(12).filled(QColor(0x00FF00)).coloured(QColor(0x0000FF))),
-                            &Display::Label1);
+                            &Display::Label1, QT_TRANSLATE_NOOP("MainWindow", "Training clicks %1"));
     counter->setAlignment(Qt::AlignCenter);
-    counts(counter, QT_TRANSLATE_NOOP("MainWindow", "Training clicks"));
 
-    // Health labels, above the fighters.
+    // Health labels, above the fighters. The player's name is not made the
+    // caption of their health: a label with a buddy shows an "&" in its text
+    // as an access key, and a name is shown as typed. "Your health" says it.
     shows(AutoSizeLabel(client, "lblname", Render(opening.lblname), TwipsPoint(1680, 2520),
                         Bold().filled(kHealthName)),
           &Display::lblname);
-    counts(shows(AutoSizeLabel(client, "yHealth", "500", TwipsPoint(1800, 2880),
-                               Bold().filled(kHealthNumber)),
-                 &Display::yHealth),
-           QT_TRANSLATE_NOOP("MainWindow", "The player's health"));
+    shows(AutoSizeLabel(client, "yHealth", "500", TwipsPoint(1800, 2880), Bold().filled(kHealthNumber)),
+          &Display::yHealth, QT_TRANSLATE_NOOP("MainWindow", "Your health %1"));
     AutoSizeLabel(client, "Label3", QCoreApplication::translate("MainWindow", "Enemies Health"), TwipsPoint(3720, 2520),
-                  Bold().filled(kHealthName));
-    counts(shows(AutoSizeLabel(client, "eHealth", "500", TwipsPoint(4200, 2880),
-                               Bold().filled(kHealthNumber)),
-                 &Display::eHealth),
-           QT_TRANSLATE_NOOP("MainWindow", "The enemy's health"));
+                  Bold().filled(kHealthName))
+        ->setBuddy(shows(AutoSizeLabel(client, "eHealth", "500", TwipsPoint(4200, 2880),
+                                       Bold().filled(kHealthNumber)),
+                         &Display::eHealth, QT_TRANSLATE_NOOP("MainWindow", "Enemy's health %1")));
 
     // Left column.
     FixedLabel(client, "Label4", QCoreApplication::translate("MainWindow", "Inventory"), TwipsRect(240, 2520, 1095, 375),
@@ -177,7 +174,8 @@ void MainWindow::buildControls(QWidget* client) {
     Picture(client, "Image1", ":/portrait.gif", TwipsPoint(6240, 720))
         ->setAccessibleName(QCoreApplication::translate("MainWindow", "Portrait"));
     AutoSizeLabel(client, "Label2", QCoreApplication::translate("MainWindow", "Inventory"), TwipsPoint(6480, 3360), kHeading);
-    // Each count of the panel: its caption at the left edge, its number further right.
+    // Each count of the panel: its caption at the left edge, its number further
+    // right, which the caption labels for a screen reader.
     const struct {
         const char* captionName;
         const char* caption;
@@ -186,29 +184,28 @@ void MainWindow::buildControls(QWidget* client) {
         int left;
         int top;
         std::string Display::*text;
-        const char* counted;
+        const char* named;
         Look look;
     } panelCounts[] = {
         {"Label7", QT_TRANSLATE_NOOP("MainWindow", "Experience:"), "lblExp", "0", 7080, 2760,
-         &Display::lblExp, QT_TRANSLATE_NOOP("MainWindow", "Experience"), kHeading},
+         &Display::lblExp, QT_TRANSLATE_NOOP("MainWindow", "Experience %1"), kHeading},
         {"Label9", QT_TRANSLATE_NOOP("MainWindow", "Level:"), "lblLevel", "1", 7080, 3000,
-         &Display::lblLevel, QT_TRANSLATE_NOOP("MainWindow", "Level"), kHeading},
+         &Display::lblLevel, QT_TRANSLATE_NOOP("MainWindow", "Level %1"), kHeading},
         {"Label8", QT_TRANSLATE_NOOP("MainWindow", "Potions:"), "lblpot", "2", 6840, 3720,
-         &Display::lblpot, QT_TRANSLATE_NOOP("MainWindow", "Potions"), Plain()},
+         &Display::lblpot, QT_TRANSLATE_NOOP("MainWindow", "Potions %1"), Plain()},
         {"Label10", QT_TRANSLATE_NOOP("MainWindow", "SuperPotions:"), "lblspot", "1", 7200, 4080,
-         &Display::lblspot, QT_TRANSLATE_NOOP("MainWindow", "Super potions"), Plain()},
+         &Display::lblspot, QT_TRANSLATE_NOOP("MainWindow", "Super potions %1"), Plain()},
         {"Label5", QT_TRANSLATE_NOOP("MainWindow", "PowerUps:"), "lblpu", "0", 6960, 4440,
-         &Display::lblpu, QT_TRANSLATE_NOOP("MainWindow", "Power-ups"), Plain()},
+         &Display::lblpu, QT_TRANSLATE_NOOP("MainWindow", "Power-ups %1"), Plain()},
         {"Label11", QT_TRANSLATE_NOOP("MainWindow", "Armor Upgrades:"), "lblarmor", "0", 7440, 4800,
-         &Display::lblarmor, QT_TRANSLATE_NOOP("MainWindow", "Armour upgrades"), Plain()},
+         &Display::lblarmor, QT_TRANSLATE_NOOP("MainWindow", "Armour upgrades %1"), Plain()},
         {"Label12", QT_TRANSLATE_NOOP("MainWindow", "Weapon Upgrades:"), "lblweapon", "0", 7680,
-         5160, &Display::lblweapon, QT_TRANSLATE_NOOP("MainWindow", "Weapon upgrades"), Plain()},
+         5160, &Display::lblweapon, QT_TRANSLATE_NOOP("MainWindow", "Weapon upgrades %1"), Plain()},
     };
     for (const auto& c : panelCounts) {
-        AutoSizeLabel(client, c.captionName, Tr(c.caption), TwipsPoint(6120, c.top));
-        counts(shows(AutoSizeLabel(client, c.name, c.opening, TwipsPoint(c.left, c.top), c.look),
-                     c.text),
-               c.counted);
+        AutoSizeLabel(client, c.captionName, Tr(c.caption), TwipsPoint(6120, c.top))
+            ->setBuddy(shows(AutoSizeLabel(client, c.name, c.opening, TwipsPoint(c.left, c.top), c.look),
+                             c.text, c.named));
     }
 
     // The fighter, drawn over the enemy pictures.

@@ -18,7 +18,7 @@ namespace brawlvex {
 
 StartupWindow::StartupWindow() {
     setObjectName(QStringLiteral("frmStartup"));
-    setWindowTitle(QCoreApplication::translate("StartupWindow", "Information Center"));
+    SetTitle(this, QCoreApplication::translate("StartupWindow", "Information Center"));
     setFont(GameFont(8.25));
     FillBackground(this, QColor(0xFFE0C0));
     PlaceOnScreen(this, QRect(TwipsPoint(3945, 3000), TwipsSize(2790, 1770)));

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 #include "figure_widget.h"
@@ -170,6 +171,103 @@ TEST(InputGate, NoInputPathReachesTheBlockedMainWindow) {
         EXPECT_EQ(window.game().display.lblpot, potions == "2" ? "1" : "0");
         AccessiblePress(window, "Command3");
         EXPECT_NE(Child<QLabel>(window, "battle")->text(), "Battle Log");
+    }
+}
+
+// Whatever message box opens next, as soon as it shows: `check` sees it first.
+// Help or About, open already, does not count.
+void WhenBoxOpens(std::function<void(QMessageBox*)> check) {
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, check = std::move(check)] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            poll->stop();
+            poll->deleteLater();
+            check(box);
+        }
+    });
+    poll->start(5);
+}
+
+// What "Back!" offers an assistive tool, its first action's name or nothing.
+std::string BackOffers(QDialog& window) {
+    QAccessibleInterface* back = QAccessible::queryAccessibleInterface(Child(window, "Command1"));
+    if (!back || !back->actionInterface()) return "missing";
+    return back->actionInterface()->actionNames().value(0).toStdString();
+}
+
+// An assistive tool's press on "Back!", run whether or not offered: a tool may
+// run an action it read before the box opened. Whether refused or taken, the
+// button is let go before this returns.
+void AccessibleBack(QDialog& window) {
+    auto* back = Child<QPushButton>(window, "Command1");
+    QAccessible::queryAccessibleInterface(back)->actionInterface()->doAction(
+        QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(QTest::qWaitFor([back] { return !back->isDown(); }));
+}
+
+struct BackPath {
+    const char* what;
+    std::function<void(QDialog&)> send;
+};
+
+const BackPath kBackPaths[] = {
+    {"a mouse click on Back!",
+     [](QDialog& w) {
+         QWidget* back = Child(w, "Command1");
+         QTest::mouseClick(w.windowHandle(), Qt::LeftButton, {}, back->mapTo(&w, back->rect().center()));
+     }},
+    {"Space on the window", [](QDialog& w) { QTest::keyClick(w.windowHandle(), Qt::Key_Space); }},
+    {"a key handed to Back! itself",
+     [](QDialog& w) {
+         SendKey(Child(w, "Command1"), QEvent::KeyPress, Qt::Key_Space);
+         SendKey(Child(w, "Command1"), QEvent::KeyRelease, Qt::Key_Space);
+     }},
+    {"an assistive tool's press on Back!", AccessibleBack},
+};
+
+// A level box can open over Help or About: the level poll that an event made
+// due ticks while the window is open. Under the box, "Back!" takes nothing by
+// any path and offers an assistive tool nothing; once the box has closed, it
+// closes its window again.
+TEST(InputGate, NoInputPathReachesBackUnderABox) {
+    const std::pair<const char*, const char*> windows[] = {{"mnuHelp2", "frmHelp"}, {"mnuAbout", "frmAbout"}};
+    for (const auto& [item, name] : windows) {
+        SCOPED_TRACE(name);
+        MainWindow window("Hero");
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        window.game().display.lblExp = "200";
+        Child<QAction>(window, "mnuEasier")->trigger();  // any rule arms the level poll
+        Child<QAction>(window, item)->trigger();
+        QPointer<QDialog> open = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(open, nullptr);
+        ASSERT_EQ(open->objectName(), name);
+        EXPECT_EQ(BackOffers(*open), "Press") << "before the box";
+
+        bool checked = false;
+        // The box is closed however the checks come out, or the test would wait in it.
+        WhenBoxOpens([&](QMessageBox* box) {
+            EXPECT_EQ(BackOffers(*open), "");
+            for (const BackPath& path : kBackPaths) {
+                SCOPED_TRACE(path.what);
+                path.send(*open);
+                QCoreApplication::processEvents();
+                EXPECT_EQ(QApplication::activeModalWidget(), box);
+                if (!open || !open->isVisible()) {
+                    ADD_FAILURE() << "the window under the box closed";
+                    break;
+                }
+            }
+            checked = true;
+            box->button(QMessageBox::Ok)->click();
+        });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return checked; })) << "no level box opened";
+        ASSERT_TRUE(QTest::qWaitFor([&] { return open && QApplication::activeModalWidget() == open; }));
+
+        EXPECT_EQ(BackOffers(*open), "Press") << "after the box";
+        AccessibleBack(*open);
+        EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }));
+        FlushDeletes();
     }
 }
 

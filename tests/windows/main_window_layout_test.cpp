@@ -229,22 +229,16 @@ TEST_F(MainWindowOpening, NoButtonIsADefaultButton) {
     }
 }
 
-TEST_F(MainWindowOpening, NumberLabelsSayWhatTheyCountAndEveryLabelIsNamedByItsText) {
-    const std::pair<const char*, const char*> kCounts[] = {
-        {"yHealth", "The player's health"}, {"eHealth", "The enemy's health"},
-        {"lblExp", "Experience"},           {"lblLevel", "Level"},
-        {"lblpot", "Potions"},              {"lblspot", "Super potions"},
-        {"lblpu", "Power-ups"},             {"lblarmor", "Armour upgrades"},
-        {"lblweapon", "Weapon upgrades"},   {"Label1", "Training clicks"},
-    };
-    for (const auto& [name, description] : kCounts) {
-        EXPECT_EQ(game.child(name)->accessibleDescription(), description) << name;
-    }
+// The values read with what they are (accessibility_test.cpp); every other
+// label, the counter's "Counter" among them, reads as it shows.
+TEST_F(MainWindowOpening, EveryLabelButAValueIsNamedByItsText) {
+    const QStringList values = {"yHealth", "eHealth", "lblExp",   "lblLevel", "lblpot",
+                                "lblspot", "lblpu",   "lblarmor", "lblweapon"};
     for (QLabel* label : game.window.findChildren<QLabel*>()) {
-        if (label->text().isEmpty()) continue;
+        if (label->text().isEmpty() || values.contains(label->objectName())) continue;
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(label);
         ASSERT_NE(accessible, nullptr);
-        EXPECT_EQ(accessible->text(QAccessible::Name), label->text());
+        EXPECT_EQ(accessible->text(QAccessible::Name), label->text()) << label->objectName().toStdString();
     }
 }
 

@@ -50,7 +50,8 @@ class GamepadRealProgram(unittest.TestCase):
             counter = find(main, role=Role.LABEL, name="Counter")
             for count in range(1, 51):
                 game.pad("click rightshoulder")
-                self.assertTrue(wait_until(lambda: counter.name == str(count)), repr(counter.name))
+                self.assertTrue(wait_until(lambda: counter.name == f"Training clicks {count}"),
+                                repr(counter.name))
             self.assertTrue(wait_until(lambda: windows(game) == ["Brawlvex", "Skill Improvement"]),
                             windows(game))
             # The pad plays in the active window only: each step waits for it.
@@ -63,11 +64,11 @@ class GamepadRealProgram(unittest.TestCase):
             self.assertTrue(wait_until(lambda: active(main)), "the main window is not active again")
 
             # Start opens File; right moves to Items, on Potion; South chooses it.
-            potions = find(main, role=Role.LABEL, name="2")
+            potions = find(main, role=Role.LABEL, name="Potions 2")
             game.pad("click start")
             game.pad("click dpright")
             game.pad("click a")
-            self.assertTrue(wait_until(lambda: potions.name == "1"), f"potions: {potions.name!r}")
+            self.assertTrue(wait_until(lambda: potions.name == "Potions 1"), f"potions: {potions.name!r}")
 
             # East closes an open menu: File > Exit is no longer showing.
             exit_item = find(main, role=Role.MENU_ITEM, name="Exit")

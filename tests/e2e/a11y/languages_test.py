@@ -1,7 +1,7 @@
 """The real game in German and in Japanese, as a screen reader meets it over
 AT-SPI: started under the locale such a desktop has (generated with
 locale-gen), it names its windows, menus, battle log, message box and Help's
-button in that language. A private X server and private buses, as in
+button in that language, and reads its values with what they are. A private X server and private buses, as in
 screen_reader_test.py."""
 
 import os
@@ -21,7 +21,8 @@ LANGUAGES = {
         "menus": ["Datei", "Gegenstände", "Gegner", "Hilfe"],
         "attack": "Angriff!",
         "log": r"Du machst \d+ Schaden!\r?\nDu verlierst -?\d+ Gesundheit\.",
-        "train": "Trainieren", "clicks": "Trainingsklicks",
+        "train": "Trainieren", "counter": "Zähler", "clicks": "Trainingsklicks {}",
+        "enemy": "Gesundheit des Gegners 500",
         "box": ("Fertigkeit verbessert", "Deine Fertigkeit hat sich verbessert!"),
         "help": "Hilfe", "back": "Zurück!",
     },
@@ -30,7 +31,8 @@ LANGUAGES = {
         "menus": ["ファイル(F)", "アイテム(I)", "敵(N)", "ヘルプ(H)"],
         "attack": "攻撃！",
         "log": r"\d+ のダメージを与えた！\r?\n体力が -?\d+ 減った。",
-        "train": "特訓！", "clicks": "トレーニングのクリック数",
+        "train": "特訓！", "counter": "カウンター", "clicks": "トレーニングのクリック数 {}",
+        "enemy": "敵の体力 500",
         "box": ("スキルアップ", "スキルが上がりました！"),
         "help": "ヘルプ", "back": "戻る",
     },
@@ -71,6 +73,7 @@ class InTheDesktopsLanguage(unittest.TestCase):
         menus = [bar.getChildAtIndex(i).name for i in range(bar.childCount)]
         self.assertEqual(menus, texts["menus"])
 
+        self.assertIsNotNone(find(main, role=Role.LABEL, name=texts["enemy"]), "no enemy's health")
         log = find(main, role=Role.LABEL, name="Kampflog" if locale.startswith("de") else "戦闘ログ")
         self.assertIsNotNone(log, "no battle log in the language")
         self.assertTrue(press(find(main, role=Role.PUSH_BUTTON, name=texts["attack"])))
@@ -78,12 +81,13 @@ class InTheDesktopsLanguage(unittest.TestCase):
 
         # Fifty training clicks bring the first announced improvement's box.
         train = find(main, role=Role.PUSH_BUTTON, name=texts["train"])
-        counter = find(main, role=Role.LABEL, description=texts["clicks"])
+        counter = find(main, role=Role.LABEL, name=texts["counter"])
         self.assertIsNotNone(counter, "no click count")
         for count in range(1, 51):
             self.assertTrue(press(train))
             # One click at a time, each once the game has counted the one before.
-            self.assertTrue(wait_until(lambda: counter.name == str(count)), repr(counter.name))
+            self.assertTrue(wait_until(lambda: counter.name == texts["clicks"].format(count)),
+                            repr(counter.name))
         title, text = texts["box"]
         box = game.window(title)
         self.assertIsNotNone(find(box, role=Role.LABEL, name=text), f"no \"{text}\" in the box")

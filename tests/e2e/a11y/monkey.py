@@ -4,8 +4,8 @@ game's windows, keys, menu choices) and what a desktop does to windows
 (minimise, restore, activate and click a blocked window, close boxes, Alt+F4,
 a double click 1 ms apart on Help > Help or Help > About), every box that opens
 closed again, and after every event a check that the game is alive and
-answering, that every number label reads a whole number in the 16-bit range,
-that only the designed windows are open, at most one of Help and About, and
+answering, that every number label reads what it is and a whole number in the
+16-bit range ("Potions 2"), that only the designed windows are open, at most one of Help and About, and
 that the player never faces a dead end: while a modal window of the game blocks
 the shown main window, one of them is shown in front of it. It ends with
 File > Exit, which must end the game with status 0.
@@ -62,6 +62,19 @@ NUMBER_LABELS = {
     "lblpu": (6960, 4440),
     "lblarmor": (7440, 4800),
     "lblweapon": (7680, 5160),
+}
+# What each of them is named for a screen reader, before its number.
+VALUE_NAMES = {
+    "Label1": "Training clicks",
+    "yHealth": "Your health",
+    "eHealth": "Enemy's health",
+    "lblExp": "Experience",
+    "lblLevel": "Level",
+    "lblpot": "Potions",
+    "lblspot": "Super potions",
+    "lblpu": "Power-ups",
+    "lblarmor": "Armour upgrades",
+    "lblweapon": "Weapon upgrades",
 }
 CLIENT_HEIGHT = 6720  # the main window's client area, below its menu bar
 BACKGROUND = (5700, 1500)  # a bare spot of the client area
@@ -354,7 +367,7 @@ class Monkey:
             return "no play: a box is open"
         if not any(client.title == MAIN and client.shown for client in self.clients()):
             return self.restore()
-        reading = {name: whole_number(self.labels[name].name)
+        reading = {name: value_of(name, self.labels[name].name)
                    for name in ("yHealth", "eHealth", "lblpot", "lblspot")}
         you, enemy = reading["yHealth"], reading["eHealth"]
         if you is not None and you <= 0:
@@ -596,11 +609,12 @@ class Monkey:
         except Exception as error:
             raise Failure(f"the game did not answer over the accessibility bus: {error}")
         for name, text in texts.items():
-            number = whole_number(text)
+            number = value_of(name, text)
             if number is not None:
                 self.highest[name] = max(self.highest.get(name, number), number)
             elif not (name == "Label1" and text == "Counter"):  # before the first training click
-                raise Failure(f"{name} reads {text!r}, not a whole number in the 16-bit range")
+                raise Failure(f"{name} reads {text!r}, not {VALUE_NAMES[name]!r} and a whole number "
+                              f"in the 16-bit range")
 
         clients = self.clients()
         shown = self.screen.windows(self.game.process.pid, clients)
@@ -673,6 +687,13 @@ def print_rss(pid, count):
 def _describe(clients):
     return ", ".join(f"{client.title!r} {'shown' if client.shown else 'minimised'}"
                      f"{' modal' if client.modal else ''}" for client in clients)
+
+
+def value_of(label, name):
+    """The number a number label reads in its name ("Potions 2"), when the name
+    says what the label is and the number is a whole 16-bit one."""
+    what = VALUE_NAMES[label] + " "
+    return whole_number(name[len(what):]) if name.startswith(what) else None
 
 
 def _labels(root):

@@ -69,6 +69,42 @@ class ScreenReader(unittest.TestCase):
         self.assertTrue(press(find(main, role=Role.MENU_ITEM, name="Dragon")))
         self.assertTrue(wait_until(lambda: shown() == ["Dragon", "Portrait"]), shown())
 
+    def test_each_value_reads_with_its_heading(self):
+        """Flat review and object navigation read each value with what it is,
+        "Enemy's health 500", not a bare "500", and the value is labelled by the
+        caption beside it, where one is shown."""
+        import pyatspi
+
+        def related(node, kind):
+            return [relation.getTarget(i).name for relation in node.getRelationSet()
+                    if relation.getRelationType() == kind for i in range(relation.getNTargets())]
+
+        main = self.enter_game()
+        names = [label.name for label in find_all(main, role=Role.LABEL)]
+        for name in ("Your health 500", "Counter"):
+            self.assertIn(name, names)
+        for value, caption in (("Enemy's health 500", "Enemies Health"), ("Experience 0", "Experience:"),
+                               ("Level 1", "Level:"), ("Potions 2", "Potions:"),
+                               ("Super potions 1", "SuperPotions:"), ("Power-ups 0", "PowerUps:"),
+                               ("Armour upgrades 0", "Armor Upgrades:"),
+                               ("Weapon upgrades 0", "Weapon Upgrades:")):
+            with self.subTest(value):
+                node = find(main, role=Role.LABEL, name=value)
+                self.assertIsNotNone(node, f"no {value!r} among {names}")
+                self.assertEqual(related(node, pyatspi.RELATION_LABELLED_BY), [caption])
+                heading = find(main, role=Role.LABEL, name=caption)
+                self.assertEqual(related(heading, pyatspi.RELATION_LABEL_FOR), [value])
+
+        # A potion renames the two values it changes, and a click the counter.
+        health = find(main, role=Role.LABEL, name="Your health 500")
+        potions = find(main, role=Role.LABEL, name="Potions 2")
+        counter = find(main, role=Role.LABEL, name="Counter")
+        self.assertTrue(press(find(main, role=Role.MENU_ITEM, name="Potion")))
+        self.assertTrue(wait_until(lambda: (health.name, potions.name) == ("Your health 600", "Potions 1")),
+                        (health.name, potions.name))
+        self.assertTrue(press(find(main, role=Role.PUSH_BUTTON, name="Click to Train")))
+        self.assertTrue(wait_until(lambda: counter.name == "Training clicks 1"), repr(counter.name))
+
     def test_help_and_about_answer_at_once_and_keep_the_main_window_waiting(self):
         import pyatspi
         from gi.repository import GLib
@@ -102,7 +138,7 @@ class ScreenReader(unittest.TestCase):
                 self.assertTrue(wait_until(lambda: [w.name for w in self.game.windows()] == ["Brawlvex"]),
                                 [w.name for w in self.game.windows()])
                 screen.click(*train)
-                self.assertTrue(wait_until(lambda: counter.name == "1"),
+                self.assertTrue(wait_until(lambda: counter.name == "Training clicks 1"),
                                 f"the main window takes input again: {counter.name!r}")
                 # Back to the opening count for the next window.
                 self.assertTrue(press(find(main, role=Role.MENU_ITEM, name="Restart")))
@@ -117,14 +153,15 @@ class ScreenReader(unittest.TestCase):
 
         main = self.enter_game()
         counter = find(main, role=Role.LABEL, name="Counter")
-        potions = find_all(main, role=Role.LABEL, name="2")
+        potions = find(main, role=Role.LABEL, name="Potions 2")
         train = find(main, role=Role.PUSH_BUTTON, name="Click to Train")
         attack = find(main, role=Role.PUSH_BUTTON, name="Attack!")
         help_item = find_all(main, role=Role.MENU_ITEM, name="Help")[-1]
         for count in range(1, 51):
             self.assertTrue(press(train))
             # One click at a time, each once the game has counted the one before.
-            self.assertTrue(wait_until(lambda: counter.name == str(count)), repr(counter.name))
+            self.assertTrue(wait_until(lambda: counter.name == f"Training clicks {count}"),
+                            repr(counter.name))
         self.assertTrue(wait_until(lambda: "Skill Improvement" in [w.name for w in self.game.windows()]),
                         f"no Skill Improvement box at {counter.name}")
 
@@ -143,8 +180,8 @@ class ScreenReader(unittest.TestCase):
                     with self.assertRaises(GLib.Error, msg=f"choosing {item.name!r} was answered"):
                         press(item)
                 # The bus answers in order: these readings come after both choices.
-                self.assertEqual(counter.name, "50")
-                self.assertEqual([label.name for label in potions], ["2"] * len(potions))
+                self.assertEqual(counter.name, "Training clicks 50")
+                self.assertEqual(potions.name, "Potions 2")
                 self.assertEqual(sorted(w.name for w in self.game.windows()), sorted(["Brawlvex", blocker]))
                 window = self.game.window(blocker)
                 self.assertTrue(press(find(window, role=Role.PUSH_BUTTON)))
@@ -152,7 +189,7 @@ class ScreenReader(unittest.TestCase):
 
         self.assertGreater(attack.queryAction().nActions, 0, "no action once the boxes have closed")
         self.assertTrue(press(find(main, role=Role.MENU_ITEM, name="Potion")))
-        self.assertTrue(wait_until(lambda: "1" in [label.name for label in potions]),
+        self.assertTrue(wait_until(lambda: potions.name == "Potions 1"),
                         "the main window takes a choice again")
 
 
