@@ -120,9 +120,8 @@ QString WithNumbers(QString text) {
 }
 
 // Where a text of the catalogue is shown. Texts that are not shown in a
-// control of fixed room (window and box titles, accessible names and
-// descriptions, menus, the no-display line) have no row and are measured by
-// the other tests.
+// control of fixed room (window and box titles, accessible names, menus, the
+// no-display line) have no row and are measured by the other tests.
 enum class Room { Fixed, OneLine, AutoSize, Button, TrainLarge, TrainSmall, Help };
 
 struct Place {
