@@ -1,6 +1,7 @@
 // While a box or a window of the game is open, no input of any kind reaches the
-// main window: not the window system's mouse and keys, which Qt blocks, nor
-// what reaches a control directly, as an assistive tool's action does.
+// main window, nor Help's or About's "Back!" under a box: not the window
+// system's mouse and keys, which Qt blocks, nor what reaches a control
+// directly, as an assistive tool's action does.
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAction>
