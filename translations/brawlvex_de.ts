@@ -138,7 +138,7 @@ Qts eigene Optionen wie -platform NAME und -style NAME wirken wie in jedem Qt-Pr
     </message>
     <message>
         <source>Items: By using your items you can increase your health and the amount of damage you do. To use them simply go into the menu and select the desired item. Remember though you only get a certain amount of items. The armor and weapon upgrade&apos;s are automatically used when you get them.</source>
-        <translation>Gegenstände: Sie stärken deine Gesundheit und deinen Schaden. Wähle einen Gegenstand einfach im Menü. Du hast aber nur wenige davon. Rüstungs- und Waffen-Upgrades wirken sofort, wenn du sie findest.</translation>
+        <translation>Gegenstände: Damit stärkst du deine Gesundheit und deinen Schaden. Wähle einen Gegenstand einfach im Menü. Du hast aber nur wenige davon. Rüstungs- und Waffen-Upgrades wirken sofort, wenn du sie findest.</translation>
     </message>
     <message>
         <source>Dying: When you die you have 5 continues to use. Once your continues are up you will have to start over. If you kill an enemy and wish to continue fighting you can select a new enemy from the menu.</source>
