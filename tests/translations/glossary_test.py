@@ -119,6 +119,13 @@ class Catalogues(unittest.TestCase):
         problems = check(ARGS.glossary, ARGS.ts_dir, ARGS.po_dir)
         self.assertEqual(problems, [], "\n" + "\n".join(problems))
 
+    def test_every_terms_english_names_it_somewhere(self):
+        # An English pattern that matches nothing would leave its term unchecked.
+        english = {source for _, _, texts in catalogues(ARGS.ts_dir, ARGS.po_dir) for source, _ in texts}
+        for term, kind, pattern, _ in read_glossary(ARGS.glossary)[1]:
+            if kind == "word":
+                self.assertTrue(any(re.search(pattern, text, re.I) for text in english), f"no text names \"{term}\"")
+
     def test_every_language_has_a_word_for_every_term_and_a_form_of_address(self):
         languages, rows = read_glossary(ARGS.glossary)
         for term, kind, _, words in rows:
