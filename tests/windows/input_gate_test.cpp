@@ -198,12 +198,12 @@ std::string BackOffers(QDialog& window) {
 
 // An assistive tool's press on "Back!", run whether or not offered: a tool may
 // run an action it read before the box opened. Whether refused or taken, the
-// button is let go before this returns.
+// button is let go, or gone with its window, before this returns.
 void AccessibleBack(QDialog& window) {
-    auto* back = Child<QPushButton>(window, "Command1");
+    QPointer<QPushButton> back = Child<QPushButton>(window, "Command1");
     QAccessible::queryAccessibleInterface(back)->actionInterface()->doAction(
         QAccessibleActionInterface::pressAction());
-    EXPECT_TRUE(QTest::qWaitFor([back] { return !back->isDown(); }));
+    EXPECT_TRUE(QTest::qWaitFor([back] { return !back || !back->isDown(); }));
 }
 
 struct BackPath {
