@@ -1,0 +1,434 @@
+// Every window and every rule path in the pseudo-locale, whose catalogue lupdate
+// makes of the code and which brackets every translation ("⟦&File ~~⟧"): a
+// text on the screen or the accessibility bus with anything but numbers and
+// the player's name outside the brackets never went through the catalogue. A
+// failure names the path, the control and the text. Where a bracketed text,
+// a third longer than the English, does not fit its control, a note says so
+// without failing: a longer translation would not fit there either.
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAction>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStyleOptionButton>
+#include <QTranslator>
+#include <QXmlStreamReader>
+#include <algorithm>
+#include <iostream>
+#include <set>
+
+#include "application.h"
+#include "startup_window.h"
+#include "translations.h"
+#include "window_support.h"
+
+namespace brawlvex::testing {
+namespace {
+
+const QString kName = QStringLiteral("Hero");
+
+// The pseudo-locale's catalogue, installed for the whole run.
+QTranslator& PseudoCatalogue() {
+    static QTranslator catalogue;
+    return catalogue;
+}
+
+// What of `text` stands outside the brackets, but for digits, minus signs,
+// blanks and the player's name: empty when all of it came from the catalogue.
+QString Unmarked(QString text) {
+    text.replace(kName, QStringLiteral(" "));
+    QString outside;
+    int depth = 0;
+    for (const QChar c : text) {
+        if (c == u'⟦') {
+            ++depth;
+        } else if (c == u'⟧' && depth > 0) {
+            --depth;
+        } else if (depth == 0 && !c.isDigit() && !c.isSpace() && c != u'-') {
+            outside += c;
+        }
+    }
+    if (depth > 0) outside += QStringLiteral(" (a bracket left open)");
+    return outside;
+}
+
+TEST(PseudoLocale, TextOutsideTheBracketsIsFound) {
+    const struct {
+        const char* text;
+        const char* outside;
+    } cases[] = {
+        {"⟦Attack! ~~⟧", ""},
+        {"⟦You did %n Damage! ~~⟧\r\n⟦You lost 12 health. ~~⟧", ""},
+        {"⟦You killed a ⟦Lion ~⟧. You get 75 Experience! ~~~~ ~~⟧", ""},
+        {"-40", ""},
+        {"Hero", ""},
+        {"⟦Attacking ~~⟧       ⟦With your ~~⟧", ""},
+        {"Attack!", "Attack!"},
+        {"⟦Level ~⟧:", ":"},
+        {"⟦Fire ~⟧ Devil", "Devil"},
+        {"I am sorry that is as easy as the Enemies will go!", "Iamsorrythatisaseasyastheenemieswillgo!"},
+        {"⟦Level ~⟧⟧", "⟧"},
+        {"⟦Level ~", " (a bracket left open)"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Unmarked(QString::fromUtf8(c.text)).toLower().toStdString(), QString::fromUtf8(c.outside).toLower().toStdString())
+            << c.text;
+    }
+}
+
+struct Seen {
+    QString where;
+    QString text;
+};
+
+QString NameOf(const QObject* object) {
+    QString name = object->objectName().isEmpty() ? QString::fromLatin1(object->metaObject()->className())
+                                                  : object->objectName();
+    for (const QObject* up = object->parent(); up; up = up->parent()) {
+        if (!up->objectName().isEmpty()) name.prepend(up->objectName() + u'.');
+    }
+    return name;
+}
+
+// Qt's own texts, translated by Qt's catalogue (a box's OK), not the game's.
+bool QtsOwn(const QObject* object) {
+    return object && qobject_cast<const QAbstractButton*>(object) &&
+           qobject_cast<const QDialogButtonBox*>(object->parent());
+}
+
+void AccessibleTexts(QAccessibleInterface* node, std::vector<Seen>& seen, int depth = 0) {
+    if (!node || !node->isValid() || depth > 12) return;
+    if (!QtsOwn(node->object())) {
+        const QString where = (node->object() ? NameOf(node->object()) : QStringLiteral("an item")) +
+                              QStringLiteral(" on the accessibility bus");
+        for (const auto kind : {QAccessible::Name, QAccessible::Description, QAccessible::Help,
+                                QAccessible::Value}) {
+            const QString text = node->text(kind);
+            if (!text.isEmpty()) seen.push_back({where, text});
+        }
+    }
+    for (int i = 0; i < node->childCount(); ++i) AccessibleTexts(node->child(i), seen, depth + 1);
+}
+
+// Every text a window shows or hands to a screen reader, its menus' too.
+std::vector<Seen> TextsOf(QWidget* window) {
+    std::vector<Seen> seen{{NameOf(window) + QStringLiteral(" title"), window->windowTitle()}};
+    QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    widgets.prepend(window);
+    for (QWidget* w : widgets) {
+        if (!qobject_cast<QMenu*>(w) && !w->isVisibleTo(window)) continue;
+        if (QtsOwn(w)) continue;
+        QStringList texts{w->toolTip(), w->whatsThis(), w->statusTip()};
+        if (auto* label = qobject_cast<QLabel*>(w)) texts << label->text();
+        if (auto* button = qobject_cast<QAbstractButton*>(w)) texts << button->text();
+        if (auto* menu = qobject_cast<QMenu*>(w)) texts << menu->title();
+        for (const QString& text : texts) {
+            if (!text.isEmpty()) seen.push_back({NameOf(w), text});
+        }
+    }
+    for (const QAction* action : window->findChildren<QAction*>()) {
+        for (const QString& text : {action->text(), action->toolTip(), action->statusTip(), action->whatsThis()}) {
+            if (!text.isEmpty()) seen.push_back({NameOf(action), text});
+        }
+    }
+    AccessibleTexts(QAccessible::queryAccessibleInterface(window), seen);
+    return seen;
+}
+
+// Where a bracketed text does not fit its control.
+void NoteWhatDoesNotFit(QWidget* window) {
+    static std::set<QString> noted;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(window)) continue;
+        int over = 0;
+        QString text;
+        if (auto* label = qobject_cast<QLabel*>(w); label && !label->text().isEmpty()) {
+            text = label->text();
+            const QRect room = label->contentsRect();
+            if (label->wordWrap()) {
+                over = label->fontMetrics().boundingRect(room, Qt::TextWordWrap, text).height() - room.height();
+            } else if (w->parentWidget()) {
+                over = w->geometry().right() - w->parentWidget()->width();
+            }
+        } else if (auto* button = qobject_cast<QPushButton*>(w)) {
+            text = button->text();
+            QStyleOptionButton option;
+            option.initFrom(button);
+            const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+            const QSize needed = button->fontMetrics().size(Qt::TextShowMnemonic, text);
+            over = std::max(needed.width() - room.width(), needed.height() - room.height());
+        }
+        if (over > 0 && noted.insert(NameOf(w) + text).second) {
+            std::cout << "note: " << NameOf(w).toStdString() << " \"" << text.toStdString() << "\" needs "
+                      << over << " px more\n";
+        }
+    }
+}
+
+// The game's texts as the catalogue holds them, for the paths to cover.
+std::vector<std::pair<QString, QString>> CatalogueTexts() {
+    QFile file(QStringLiteral(BRAWLVEX_PSEUDO_TS));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&file);
+    std::vector<std::pair<QString, QString>> texts;
+    QString context;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement()) continue;
+        if (xml.name() == u"name") context = xml.readElementText();
+        if (xml.name() == u"source") texts.emplace_back(context, xml.readElementText(QXmlStreamReader::IncludeChildElements));
+    }
+    return texts;
+}
+
+// What every path saw, and what was wrong with it.
+struct Findings {
+    std::vector<QString> unmarked;
+    std::vector<QString> shown;  // every text, for the cover
+
+    void look(QWidget* window, const QString& path) {
+        for (const Seen& s : TextsOf(window)) {
+            shown.push_back(s.text);
+            if (!Unmarked(s.text).isEmpty()) {
+                unmarked.push_back(path + QStringLiteral(": ") + s.where + QStringLiteral(" shows \"") +
+                                   s.text + QStringLiteral("\" outside the catalogue"));
+            }
+        }
+        NoteWhatDoesNotFit(window);
+    }
+    void lookAtAll(const QString& path) {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w->isVisible() && !qobject_cast<QMenu*>(w)) look(w, path);
+        }
+    }
+};
+
+// Looks at each box, Help and About as it opens, then closes it as a player does.
+class ModalCloser {
+public:
+    ModalCloser(Findings& findings, const QString& path) : findings_(findings), path_(path) {
+        QObject::connect(&poll_, &QTimer::timeout, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal) return;
+            findings_.lookAtAll(path_);
+            titles.push_back(modal->windowTitle());
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                box->accept();
+            } else if (auto* back = modal->findChild<QPushButton*>(QStringLiteral("Command1"))) {
+                back->click();
+            }
+        });
+        poll_.start(5);
+    }
+    bool opened(const char* english) const {
+        return std::any_of(titles.begin(), titles.end(),
+                           [&](const QString& t) { return t.contains(QLatin1String(english)); });
+    }
+    std::vector<QString> titles;
+
+private:
+    Findings& findings_;
+    QString path_;
+    QTimer poll_;
+};
+
+// A game whose polls open real boxes.
+struct Play {
+    Play() : window(kName.toStdString()) {
+        window.show();
+        EXPECT_TRUE(Activate(&window));
+    }
+    void set(const std::function<void(Game&)>& change) {
+        change(window.game());
+        window.render();
+    }
+    void click(const char* button) { QTest::mouseClick(Child<QPushButton>(window, button), Qt::LeftButton); }
+    void choose(const char* item) { Child<QAction>(window, item)->trigger(); }
+
+    MainWindow window;
+};
+
+// Loot rolls 1 to 54 from Floor(54 * r + 1).
+float Roll(int roll) { return float((roll - 0.5) / 54.0); }
+
+struct Path {
+    const char* name;
+    std::function<void(Play&)> act;
+    const char* box = nullptr;  // the English title of a box the path must open
+};
+
+const std::vector<Path>& Paths() {
+    const auto kill = [](const char* enemy) {
+        return [enemy](Play& p) {
+            p.choose(enemy);
+            p.set([](Game& g) { g.display.eHealth = "1"; });
+            p.click("supkick");
+        };
+    };
+    const auto inspect = [](std::vector<float> rolls, std::int16_t inspections) {
+        return [rolls, inspections](Play& p) {
+            p.set([&](Game& g) {
+                g.display.eHealth = "0";
+                g.state.inspections = inspections;
+                Script(g, rolls);
+            });
+            p.choose("mnuInspect");
+        };
+    };
+    static const std::vector<Path> paths = {
+        {"the main window as it opens", [](Play&) {}},
+        {"an attack", [](Play& p) { p.click("Command3"); }},
+        {"a lost attack", [](Play& p) { p.set([](Game& g) { g.display.yHealth = "1"; }); p.click("Command3"); }},
+        {"a kill of the Lion", kill("mnuLion")},
+        {"a kill of the Orc", kill("mnuOrc")},
+        {"a kill of the Fire Devil", kill("mnuFireDevil")},
+        {"a kill of the Dragon", kill("mnuDragon")},
+        {"a kill of the Demon", kill("mnuDemon")},
+        {"an attack on a dead enemy", [kill](Play& p) { kill("mnuLion")(p); p.click("Command3"); }},
+        {"a special move on a dead enemy", [kill](Play& p) { kill("mnuLion")(p); p.click("highpun"); }},
+        {"Superkick", [](Play& p) { p.click("supkick"); }},
+        {"High Punch", [](Play& p) { p.click("highpun"); }},
+        {"Sacrifice", [](Play& p) { p.click("sac"); }},
+        {"a special move with none left", [](Play& p) { p.set([](Game& g) { g.state.sacsLeft = 0; }); p.click("sac"); }},
+        {"a special move lost", [](Play& p) { p.set([](Game& g) { g.display.yHealth = "10"; }); p.click("sac"); }},
+        {"Superkick pressed when dead", [](Play& p) { p.set([](Game& g) { g.display.yHealth = "0"; }); p.click("supkick"); }},
+        {"a potion", [](Play& p) { p.choose("mnuPotion"); }},
+        {"no potion left", [](Play& p) { p.set([](Game& g) { g.state.potions = 0; }); p.choose("mnuPotion"); }},
+        {"a super potion", [](Play& p) { p.choose("mnuSPotion"); }},
+        {"no super potion left", [](Play& p) { p.set([](Game& g) { g.state.superPotions = 0; }); p.choose("mnuSPotion"); }},
+        {"a power-up", [](Play& p) { p.set([](Game& g) { g.state.powerUps = 1; }); p.choose("mnuPowerUp"); }},
+        {"no power-up left", [](Play& p) { p.choose("mnuPowerUp"); }},
+        {"a continue", [](Play& p) { p.choose("mnuContinue"); }},
+        {"no continue left", [](Play& p) { p.set([](Game& g) { g.state.continues = 0; }); p.choose("mnuContinue"); }},
+        {"harder enemies", [](Play& p) { p.choose("mnuharder"); }},
+        {"easier enemies", [](Play& p) { p.choose("mnuharder"); p.choose("mnuEasier"); }},
+        {"easier enemies at the lowest difficulty", [](Play& p) { p.choose("mnuEasier"); }},
+        {"a living enemy's body", [](Play& p) { p.choose("mnuInspect"); }},
+        {"a body with a potion", inspect({Roll(1)}, 0)},
+        {"a body with a super potion", inspect({Roll(11)}, 0)},
+        {"a body with a power-up", inspect({Roll(21)}, 0)},
+        {"a body with an armour upgrade", inspect({Roll(40)}, 0)},
+        {"a body with a weapon upgrade", inspect({Roll(51)}, 0)},
+        {"an empty body", inspect({Roll(6)}, 0)},
+        {"a body searched before", inspect({Roll(1)}, 1)},
+        {"a kill that gains a level", [kill](Play& p) { p.set([](Game& g) { g.display.lblExp = "190"; }); kill("mnuLion")(p); },
+         "Level Analyzer"},
+        {"training, with its improvement", [](Play& p) {
+             p.set([](Game& g) { g.state.trainTicks = 147; g.state.trainTier = 1; });
+             p.click("Command1");
+         }, "Skill Improvement"},
+        {"training twice", [](Play& p) { p.click("Command1"); p.click("Command1"); }},
+        {"Restart", [](Play& p) { p.choose("mnuPlay"); }},
+        {"Help", [](Play& p) { p.choose("mnuHelp2"); }, "Help"},
+        {"About", [](Play& p) { p.choose("mnuAbout"); }, "About"},
+    };
+    return paths;
+}
+
+// The texts a path showed, with its placeholders matched by anything.
+bool Shown(const QString& source, const std::vector<QString>& shown) {
+    // Menus show their access keys and boxes their line breaks as they please.
+    const auto plain = [](QString text) { return text.remove(u'&').remove(u'\r').trimmed(); };
+    QStringList parts = plain(source).split(QRegularExpression(QStringLiteral("%(n|\\d)")));
+    for (QString& part : parts) part = QRegularExpression::escape(part);
+    const QRegularExpression expression(QStringLiteral("⟦") + parts.join(QStringLiteral(".*")),
+                                        QRegularExpression::DotMatchesEverythingOption);
+    return std::any_of(shown.begin(), shown.end(),
+                       [&](const QString& s) { return expression.match(plain(s)).hasMatch(); });
+}
+
+TEST(PseudoLocale, EveryWindowAndRulePathShowsOnlyTheCataloguesTexts) {
+    Findings findings;
+    {
+        const ModalCloser closer(findings, QStringLiteral("the start-up window"));
+        auto* startup = new StartupWindow;
+        startup->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(startup));
+        findings.lookAtAll(QStringLiteral("the start-up window"));
+        QTest::keyClicks(Child<QLineEdit>(*startup, "txtUser"), kName);
+        Child<QPushButton>(*startup, "Command1")->click();
+        MainWindow* main = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (auto* m = qobject_cast<MainWindow*>(w); m && m->isVisible()) main = m;
+            }
+            return main != nullptr;
+        }));
+        findings.lookAtAll(QStringLiteral("the game entered"));
+        delete main;
+        FlushDeletes();
+    }
+    for (const Path& path : Paths()) {
+        const QString name = QString::fromLatin1(path.name);
+        const ModalCloser closer(findings, name);
+        Play play;
+        path.act(play);
+        if (path.box) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return closer.opened(path.box); })) << path.name << " opens no " << path.box;
+        }
+        EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }));
+        findings.lookAtAll(name);
+    }
+    for (const QString& finding : findings.unmarked) ADD_FAILURE() << finding.toStdString();
+
+    // Two captions of the main window as it is made, which loading it replaces
+    // before it first shows (the name, the skill line): as the window renders them.
+    const Display opening;
+    for (const Text* caption : {&opening.lblname, &opening.lblskills}) {
+        findings.shown.push_back(Render(*caption));
+        EXPECT_EQ(Unmarked(Render(*caption)).toStdString(), "") << caption->source();
+    }
+
+    // The paths reach every text of the windows and rules; the command line's
+    // and the no-display line's go to standard error.
+    for (const auto& [context, source] : CatalogueTexts()) {
+        if (context == u"CommandLine" || context == u"DisplayGuard") continue;
+        EXPECT_TRUE(Shown(source, findings.shown)) << "no path shows " << context.toStdString() << " \""
+                                                   << source.toStdString() << "\"";
+    }
+}
+
+// The broken copy of the catalogue lacks "Attack!": the button's caption and
+// its name on the accessibility bus are found, and nothing else.
+TEST(PseudoLocale, ATextTheCatalogueLacksIsFound) {
+    QTranslator broken;
+    ASSERT_TRUE(broken.load(QStringLiteral(BRAWLVEX_BROKEN_PSEUDO_CATALOGUE)));
+    QCoreApplication::removeTranslator(&PseudoCatalogue());
+    QCoreApplication::installTranslator(&broken);
+    Findings findings;
+    {
+        Play play;
+        findings.look(&play.window, QStringLiteral("the broken copy"));
+    }
+    QCoreApplication::removeTranslator(&broken);
+    QCoreApplication::installTranslator(&PseudoCatalogue());
+    ASSERT_FALSE(findings.unmarked.empty());
+    for (const QString& finding : findings.unmarked) {
+        EXPECT_TRUE(finding.contains(QStringLiteral("Command3")) && finding.contains(QStringLiteral("\"Attack!\"")))
+            << finding.toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace brawlvex::testing
+
+// Offscreen, in the pseudo-locale.
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    ::testing::InitGoogleTest(&argc, argv);
+    QApplication app(argc, argv);
+    brawlvex::ConfigureApplication(app);
+    QTranslator& pseudo = brawlvex::testing::PseudoCatalogue();
+    if (!pseudo.load(QStringLiteral(BRAWLVEX_PSEUDO_CATALOGUE))) {
+        std::cerr << "cannot load " << BRAWLVEX_PSEUDO_CATALOGUE << "\n";
+        return 1;
+    }
+    QCoreApplication::installTranslator(&pseudo);
+    return RUN_ALL_TESTS();
+}
