@@ -24,6 +24,7 @@
 #include <set>
 
 #include "application.h"
+#include "roster.h"
 #include "startup_window.h"
 #include "translations.h"
 #include "window_support.h"
@@ -238,95 +239,105 @@ private:
     QTimer poll_;
 };
 
-// A game whose polls open real boxes.
-struct Play {
-    Play() : window(kName.toStdString()) {
+// A game whose polls open real boxes, shown and active.
+struct OpenWindow {
+    OpenWindow() : window(kName.toStdString()) {
         window.show();
         EXPECT_TRUE(Activate(&window));
     }
-    void set(const std::function<void(Game&)>& change) {
-        change(window.game());
-        window.render();
-    }
-    void click(const char* button) { QTest::mouseClick(Child<QPushButton>(window, button), Qt::LeftButton); }
-    void choose(const char* item) { Child<QAction>(window, item)->trigger(); }
-
     MainWindow window;
 };
 
-// Loot rolls 1 to 54 from Floor(54 * r + 1).
-float Roll(int roll) { return float((roll - 0.5) / 54.0); }
-
+// One path: the game set up as the path needs, then the player's inputs.
 struct Path {
     const char* name;
-    std::function<void(Play&)> act;
-    const char* box = nullptr;  // the English title of a box the path must open
+    std::function<void(Game&)> before;
+    std::vector<const char*> inputs;  // buttons clicked and menu items chosen, in turn
+    const char* box = nullptr;        // the English title of a box the path must open
 };
 
+void Play(const Path& path, MainWindow& window) {
+    if (path.before) {
+        path.before(window.game());
+        window.render();
+    }
+    for (const char* input : path.inputs) {
+        if (auto* button = window.findChild<QPushButton*>(QLatin1String(input))) {
+            QTest::mouseClick(button, Qt::LeftButton);
+        } else {
+            Child<QAction>(window, input)->trigger();
+        }
+    }
+}
+
+// The enemy chosen, with less of its health left than a Superkick takes.
+std::function<void(Game&)> Dying(Enemy enemy = Enemy::Lion) {
+    return [=](Game& g) {
+        SelectEnemy(g, enemy);
+        g.display.eHealth = "1";
+    };
+}
+
+// A dead enemy's body, inspected `inspections` times before, with the roll
+// that comes out of Floor(54 * r + 1).
+std::function<void(Game&)> Body(int roll, std::int16_t inspections = 0) {
+    return [=](Game& g) {
+        g.display.eHealth = "0";
+        g.state.inspections = inspections;
+        Script(g, {float((roll - 0.5) / 54.0)});
+    };
+}
+
 const std::vector<Path>& Paths() {
-    const auto kill = [](const char* enemy) {
-        return [enemy](Play& p) {
-            p.choose(enemy);
-            p.set([](Game& g) { g.display.eHealth = "1"; });
-            p.click("supkick");
-        };
-    };
-    const auto inspect = [](std::vector<float> rolls, std::int16_t inspections) {
-        return [rolls, inspections](Play& p) {
-            p.set([&](Game& g) {
-                g.display.eHealth = "0";
-                g.state.inspections = inspections;
-                Script(g, rolls);
-            });
-            p.choose("mnuInspect");
-        };
-    };
     static const std::vector<Path> paths = {
-        {"the main window as it opens", [](Play&) {}},
-        {"an attack", [](Play& p) { p.click("Command3"); }},
-        {"a lost attack", [](Play& p) { p.set([](Game& g) { g.display.yHealth = "1"; }); p.click("Command3"); }},
-        {"a kill of the Lion", kill("mnuLion")},
-        {"a kill of the Orc", kill("mnuOrc")},
-        {"a kill of the Fire Devil", kill("mnuFireDevil")},
-        {"a kill of the Dragon", kill("mnuDragon")},
-        {"a kill of the Demon", kill("mnuDemon")},
-        {"an attack on a dead enemy", [kill](Play& p) { kill("mnuLion")(p); p.click("Command3"); }},
-        {"a special move on a dead enemy", [kill](Play& p) { kill("mnuLion")(p); p.click("highpun"); }},
-        {"Superkick", [](Play& p) { p.click("supkick"); }},
-        {"High Punch", [](Play& p) { p.click("highpun"); }},
-        {"Sacrifice", [](Play& p) { p.click("sac"); }},
-        {"a special move with none left", [](Play& p) { p.set([](Game& g) { g.state.sacsLeft = 0; }); p.click("sac"); }},
-        {"a special move lost", [](Play& p) { p.set([](Game& g) { g.display.yHealth = "10"; }); p.click("sac"); }},
-        {"Superkick pressed when dead", [](Play& p) { p.set([](Game& g) { g.display.yHealth = "0"; }); p.click("supkick"); }},
-        {"a potion", [](Play& p) { p.choose("mnuPotion"); }},
-        {"no potion left", [](Play& p) { p.set([](Game& g) { g.state.potions = 0; }); p.choose("mnuPotion"); }},
-        {"a super potion", [](Play& p) { p.choose("mnuSPotion"); }},
-        {"no super potion left", [](Play& p) { p.set([](Game& g) { g.state.superPotions = 0; }); p.choose("mnuSPotion"); }},
-        {"a power-up", [](Play& p) { p.set([](Game& g) { g.state.powerUps = 1; }); p.choose("mnuPowerUp"); }},
-        {"no power-up left", [](Play& p) { p.choose("mnuPowerUp"); }},
-        {"a continue", [](Play& p) { p.choose("mnuContinue"); }},
-        {"no continue left", [](Play& p) { p.set([](Game& g) { g.state.continues = 0; }); p.choose("mnuContinue"); }},
-        {"harder enemies", [](Play& p) { p.choose("mnuharder"); }},
-        {"easier enemies", [](Play& p) { p.choose("mnuharder"); p.choose("mnuEasier"); }},
-        {"easier enemies at the lowest difficulty", [](Play& p) { p.choose("mnuEasier"); }},
-        {"a living enemy's body", [](Play& p) { p.choose("mnuInspect"); }},
-        {"a body with a potion", inspect({Roll(1)}, 0)},
-        {"a body with a super potion", inspect({Roll(11)}, 0)},
-        {"a body with a power-up", inspect({Roll(21)}, 0)},
-        {"a body with an armour upgrade", inspect({Roll(40)}, 0)},
-        {"a body with a weapon upgrade", inspect({Roll(51)}, 0)},
-        {"an empty body", inspect({Roll(6)}, 0)},
-        {"a body searched before", inspect({Roll(1)}, 1)},
-        {"a kill that gains a level", [kill](Play& p) { p.set([](Game& g) { g.display.lblExp = "190"; }); kill("mnuLion")(p); },
+        {"the main window as it opens", {}, {}},
+        {"an attack", {}, {"Command3"}},
+        {"a lost attack", [](Game& g) { g.display.yHealth = "1"; }, {"Command3"}},
+        {"every enemy chosen", {}, {"mnuOrc", "mnuFireDevil", "mnuDragon", "mnuDemon", "mnuLion"}},
+        {"a kill of the Lion", Dying(Enemy::Lion), {"supkick"}},
+        {"a kill of the Orc", Dying(Enemy::Orc), {"supkick"}},
+        {"a kill of the Fire Devil", Dying(Enemy::FireDevil), {"supkick"}},
+        {"a kill of the Dragon", Dying(Enemy::Dragon), {"supkick"}},
+        {"a kill of the Demon", Dying(Enemy::Demon), {"supkick"}},
+        {"an attack on a dead enemy", Dying(), {"supkick", "Command3"}},
+        {"a special move on a dead enemy", Dying(), {"supkick", "highpun"}},
+        {"Superkick", {}, {"supkick"}},
+        {"High Punch", {}, {"highpun"}},
+        {"Sacrifice", {}, {"sac"}},
+        {"a special move with none left", [](Game& g) { g.state.sacsLeft = 0; }, {"sac"}},
+        {"a special move lost", [](Game& g) { g.display.yHealth = "10"; }, {"sac"}},
+        {"Superkick pressed when dead", [](Game& g) { g.display.yHealth = "0"; }, {"supkick"}},
+        {"a potion", {}, {"mnuPotion"}},
+        {"no potion left", [](Game& g) { g.state.potions = 0; }, {"mnuPotion"}},
+        {"a super potion", {}, {"mnuSPotion"}},
+        {"no super potion left", [](Game& g) { g.state.superPotions = 0; }, {"mnuSPotion"}},
+        {"a power-up", [](Game& g) { g.state.powerUps = 1; }, {"mnuPowerUp"}},
+        {"no power-up left", {}, {"mnuPowerUp"}},
+        {"a continue", {}, {"mnuContinue"}},
+        {"no continue left", [](Game& g) { g.state.continues = 0; }, {"mnuContinue"}},
+        {"harder enemies", {}, {"mnuharder"}},
+        {"easier enemies", {}, {"mnuharder", "mnuEasier"}},
+        {"easier enemies at the lowest difficulty", {}, {"mnuEasier"}},
+        {"a living enemy's body", {}, {"mnuInspect"}},
+        {"a body with a potion", Body(1), {"mnuInspect"}},
+        {"a body with a super potion", Body(11), {"mnuInspect"}},
+        {"a body with a power-up", Body(21), {"mnuInspect"}},
+        {"a body with an armour upgrade", Body(40), {"mnuInspect"}},
+        {"a body with a weapon upgrade", Body(51), {"mnuInspect"}},
+        {"an empty body", Body(6), {"mnuInspect"}},
+        {"a body searched before", Body(1, 1), {"mnuInspect"}},
+        {"a kill that gains a level", [](Game& g) { Dying()(g); g.display.lblExp = "190"; }, {"supkick"},
          "Level Analyzer"},
-        {"training, with its improvement", [](Play& p) {
-             p.set([](Game& g) { g.state.trainTicks = 147; g.state.trainTier = 1; });
-             p.click("Command1");
-         }, "Skill Improvement"},
-        {"training twice", [](Play& p) { p.click("Command1"); p.click("Command1"); }},
-        {"Restart", [](Play& p) { p.choose("mnuPlay"); }},
-        {"Help", [](Play& p) { p.choose("mnuHelp2"); }, "Help"},
-        {"About", [](Play& p) { p.choose("mnuAbout"); }, "About"},
+        {"training, with its improvement",
+         [](Game& g) {
+             g.state.trainTicks = 147;
+             g.state.trainTier = 1;
+         },
+         {"Command1"}, "Skill Improvement"},
+        {"training twice", {}, {"Command1", "Command1"}},
+        {"Restart", {}, {"mnuPlay"}},
+        {"Help", {}, {"mnuHelp2"}, "Help"},
+        {"About", {}, {"mnuAbout"}, "About"},
     };
     return paths;
 }
@@ -367,8 +378,8 @@ TEST(PseudoLocale, EveryWindowAndRulePathShowsOnlyTheCataloguesTexts) {
     for (const Path& path : Paths()) {
         const QString name = QString::fromLatin1(path.name);
         const ModalCloser closer(findings, name);
-        Play play;
-        path.act(play);
+        OpenWindow open;
+        Play(path, open.window);
         if (path.box) {
             EXPECT_TRUE(QTest::qWaitFor([&] { return closer.opened(path.box); })) << path.name << " opens no " << path.box;
         }
@@ -403,8 +414,8 @@ TEST(PseudoLocale, ATextTheCatalogueLacksIsFound) {
     QCoreApplication::installTranslator(&broken);
     Findings findings;
     {
-        Play play;
-        findings.look(&play.window, QStringLiteral("the broken copy"));
+        OpenWindow open;
+        findings.look(&open.window, QStringLiteral("the broken copy"));
     }
     QCoreApplication::removeTranslator(&broken);
     QCoreApplication::installTranslator(&PseudoCatalogue());
