@@ -6,9 +6,9 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QLocale>
-#include <optional>
 #include <QStringList>
 #include <QtEndian>
+#include <optional>
 #include <utility>
 
 namespace brawlvex {
@@ -38,12 +38,11 @@ bool WrittenInHanOrKana(const QString& language) {
 
 QString ScriptFace(const QString& language) {
     if (!WrittenInHanOrKana(language)) return {};
-    // fontconfig's own language tags: zh-cn, ja. Its configuration ranks the
-    // faces per language (Noto Sans CJK SC before JP for zh-cn); Qt's fallback
-    // for the Han characters of a Latin face does not know the game's
-    // language, and drew Chinese in the Japanese face.
-    // A catalogue names its language with the territory (ja_JP), which
-    // fontconfig's tags have for Chinese alone.
+    // fontconfig's configuration ranks the faces per language (Noto Sans CJK
+    // SC before JP for zh-cn); Qt's fallback for the Han characters of a Latin
+    // face does not know the game's language, and drew Chinese in the Japanese
+    // face. A catalogue names its language with the territory (ja_JP), which
+    // fontconfig's tags (ja, zh-cn) have for Chinese alone.
     const QLocale locale(language);
     QString name = QLocale::languageToCode(locale.language());
     if (locale.language() == QLocale::Chinese) {
@@ -74,12 +73,16 @@ QString ScriptFace(const QString& language) {
 }
 
 void UseFacesFor(const QString& language) {
-    // The application's font as Qt set it from the desktop, before any language changed it.
+    const QString face = ScriptFace(language);
+    // A language in the designed faces leaves the application's font to the
+    // desktop, unless a script's face is to be undone.
+    if (face.isEmpty() && ChosenScriptFace().isEmpty()) return;
+    // The application's font as Qt set it from the desktop.
     static std::optional<QFont> desktopFont;
     if (!desktopFont) desktopFont = QApplication::font();
-    ChosenScriptFace() = ScriptFace(language);
+    ChosenScriptFace() = face;
     QFont font = *desktopFont;
-    if (!ChosenScriptFace().isEmpty()) font.setFamilies({ChosenScriptFace()});
+    if (!face.isEmpty()) font.setFamilies({face});
     QApplication::setFont(font);
 }
 
