@@ -25,6 +25,12 @@ case ${1-} in
 esac
 if [[ -n $language ]]; then
     [[ -f translations/brawlvex_$language.ts ]] || { echo "no catalogue translations/brawlvex_$language.ts" >&2; exit 2; }
+    # Japanese and Chinese in their face, as the package brings it.
+    case $language in
+    ja* | zh* | ko*)
+        [[ -n $(fc-list ":lang=$(tr '[:upper:]_' '[:lower:]-' <<<"${language/ja_*/ja}")" family) ]] ||
+            { echo "no face for $language: install fonts-noto-cjk (bash scripts/deps.sh --tests)" >&2; exit 1; } ;;
+    esac
     # The game follows LANGUAGE before LANG, as the C library does.
     export LANG=C.UTF-8 LANGUAGE=$language LC_ALL= LC_MESSAGES=
     shots=build/screenshots/$language
