@@ -155,7 +155,17 @@ void NoteWhatDoesNotFit(QWidget* window) {
             if (label->wordWrap()) {
                 over = label->fontMetrics().boundingRect(room, Qt::TextWordWrap, text).height() - room.height();
             } else if (w->parentWidget()) {
-                over = w->geometry().right() - w->parentWidget()->width();
+                // An auto-size label runs to the window's edge or into the
+                // next control on its row, a caption into its number.
+                int end = w->parentWidget()->width();
+                for (const QWidget* next : w->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                    const QRect box = next->geometry();
+                    if (next->isVisibleTo(window) && box.left() > w->x() && box.top() <= w->geometry().bottom() &&
+                        box.bottom() >= w->y()) {
+                        end = std::min(end, box.left());
+                    }
+                }
+                over = w->geometry().right() + 1 - end;
             }
         } else if (auto* button = qobject_cast<QPushButton*>(w)) {
             text = button->text();
