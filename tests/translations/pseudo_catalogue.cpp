@@ -30,6 +30,19 @@ QString Pseudo(const QString& source) {
     return QStringLiteral("⟦") + source + u' ' + filler.trimmed() + QStringLiteral("⟧");
 }
 
+// A text as lupdate writes it, a carriage return as <byte value="xd"/>, which
+// XML would otherwise read back as a plain line break.
+void WriteText(QXmlStreamWriter& out, const QString& text) {
+    const QStringList lines = text.split(u'\r');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0) {
+            out.writeEmptyElement(QStringLiteral("byte"));
+            out.writeAttribute(QStringLiteral("value"), QStringLiteral("xd"));
+        }
+        out.writeCharacters(lines.at(i));
+    }
+}
+
 // The text of the element the reader stands on, with lupdate's <byte value="xd"/>
 // for a carriage return.
 QString ReadText(QXmlStreamReader& in, QXmlStreamWriter& out) {
@@ -83,9 +96,11 @@ int main(int argc, char** argv) {
             out.writeStartElement(QStringLiteral("translation"));
             const bool drop = dropped.contains(context + u'|' + source);
             if (drop) out.writeAttribute(QStringLiteral("type"), QStringLiteral("unfinished"));
-            if (forms == 0 && !drop) out.writeCharacters(Pseudo(source));
+            if (forms == 0 && !drop) WriteText(out, Pseudo(source));
             for (int i = 0; i < forms; ++i) {
-                out.writeTextElement(QStringLiteral("numerusform"), drop ? QString() : Pseudo(source));
+                out.writeStartElement(QStringLiteral("numerusform"));
+                if (!drop) WriteText(out, Pseudo(source));
+                out.writeEndElement();
             }
             out.writeEndElement();
             continue;
