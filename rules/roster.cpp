@@ -93,7 +93,8 @@ void LowerDifficulty(Game& game) {
     ChangeDifficulty(game, -1);
     GameState& s = game.state;
     if (s.difficulty == -1) {
-        game.display.battle = "I am sorry that is as easy as the Enemies will go!";
+        game.display.battle =
+            Say(QT_TRANSLATE_NOOP("Rules", "I am sorry that is as easy as the Enemies will go!"));
         s.difficulty = 0;
         game.display.eHealth = TextFromNumber(s.enemyBase);
     }

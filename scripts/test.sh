@@ -4,9 +4,7 @@
 # scripts/distro.sh makes and keeps.
 #
 # Each release runs the default stage: every test family, then two package
-# builds that must give the same bytes (on unstable the light stage, which
-# leaves out the tests that build the whole game again, to keep CI within its
-# time; `--here default` runs them there). Debian 13 also runs everything again
+# builds that must give the same bytes. Debian 13 also runs everything again
 # under AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer, and
 # unstable builds the game and its unit tests with Clang. Then, on each
 # release, the package built there is installed into a bare root of it and
@@ -16,7 +14,7 @@
 #
 #   bash scripts/test.sh                  # the whole matrix
 #   bash scripts/test.sh --here STAGE...  # stages on this system alone:
-#                                         # default, light, sanitize, clang
+#                                         # default, sanitize, clang
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -24,11 +22,8 @@ cd "$(dirname "$0")/.."
 declare -A stages=(
     [bookworm]="default"
     [trixie]="default sanitize"
-    [sid]="light clang"
+    [sid]="default clang"
 )
-# The default stage's tests that build the whole game again, with other flags
-# or from the source release: the light stage leaves them to Debian 12 and 13.
-rebuilds='^install\.(hardening_flags|without_gamepads|source_release_package|distribution_flags)$'
 
 this_release() {
     local release
@@ -43,7 +38,7 @@ release_tarball() { ls "$1"/build/default/tests/install/source_release/brawlvex-
 release_package() { ls "$1"/build/reproducible/first-deb/brawlvex_*.deb; }
 
 if [[ ${1-} != --here ]]; then
-    (($# == 0)) || { echo "usage: $0 [--here default|light|sanitize|clang...]" >&2; exit 2; }
+    (($# == 0)) || { echo "usage: $0 [--here default|sanitize|clang...]" >&2; exit 2; }
     here=$(this_release)
     [[ $here == bookworm ]] || { echo "test.sh: the whole matrix starts from Debian 12; here, run: $0 --here default" >&2; exit 2; }
     roots=${BRAWLVEX_ROOTS:-/var/cache/brawlvex/roots}
@@ -82,8 +77,8 @@ foreign_tarball=
 while (($# > 0)); do
     case $1 in
     --foreign-tarball) foreign_tarball=$(realpath "$2"); shift 2 ;;
-    default | light | sanitize | clang) stages_here+=("$1"); shift ;;
-    *) echo "test.sh: unknown stage '$1': use default, light, sanitize or clang" >&2; exit 2 ;;
+    default | sanitize | clang) stages_here+=("$1"); shift ;;
+    *) echo "test.sh: unknown stage '$1': use default, sanitize or clang" >&2; exit 2 ;;
     esac
 done
 
@@ -99,13 +94,11 @@ jobs=$(nproc)
 for stage in "${stages_here[@]}"; do
     echo "=== $(this_release): stage $stage"
     case $stage in
-    default | light)
+    default)
         # The benchmarks are built too, so that they keep up with the code they measure.
         cmake --preset default -D BRAWLVEX_REQUIRE_ALL_TESTS=ON -D BRAWLVEX_BENCH=ON
         cmake --build --preset default -j "$jobs"
-        skipped=()
-        [[ $stage == default ]] || skipped=(-E "$rebuilds")
-        ctest --preset default -j "$jobs" "${skipped[@]}"
+        ctest --preset default -j "$jobs"
         bash tests/install/reproducible_test.sh
         if [[ -n $foreign_tarball ]]; then
             bash tests/install/foreign_tarball_test.sh "$foreign_tarball" "$(release_package .)" \

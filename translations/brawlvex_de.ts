@@ -138,7 +138,7 @@ Qts eigene Optionen wie -platform NAME und -style NAME wirken wie in jedem Qt-Pr
     </message>
     <message>
         <source>Items: By using your items you can increase your health and the amount of damage you do. To use them simply go into the menu and select the desired item. Remember though you only get a certain amount of items. The armor and weapon upgrade&apos;s are automatically used when you get them.</source>
-        <translation>Gegenstände: Sie stärken deine Gesundheit und deinen Schaden. Wähle einen Gegenstand einfach im Menü. Du hast aber nur wenige davon. Rüstungs- und Waffen-Upgrades wirken sofort, wenn du sie findest.</translation>
+        <translation>Gegenstände: Damit stärkst du deine Gesundheit und deinen Schaden. Wähle einen Gegenstand einfach im Menü. Du hast aber nur wenige davon. Rüstungs- und Waffen-Upgrades wirken sofort, wenn du sie findest.</translation>
     </message>
     <message>
         <source>Dying: When you die you have 5 continues to use. Once your continues are up you will have to start over. If you kill an enemy and wish to continue fighting you can select a new enemy from the menu.</source>
@@ -233,15 +233,15 @@ Qts eigene Optionen wie -platform NAME und -style NAME wirken wie in jedem Qt-Pr
     </message>
     <message>
         <source>PowerUps:</source>
-        <translation>Power-ups:</translation>
+        <translation>Powerups:</translation>
     </message>
     <message>
         <source>Power-ups</source>
-        <translation>Power-ups</translation>
+        <translation>Powerups</translation>
     </message>
     <message>
         <source>Armor Upgrades:</source>
-        <translation>Rüstungs-Upgrades:</translation>
+        <translation>Rüstungs-Upgr.:</translation>
     </message>
     <message>
         <source>Armour upgrades</source>
@@ -249,7 +249,7 @@ Qts eigene Optionen wie -platform NAME und -style NAME wirken wie in jedem Qt-Pr
     </message>
     <message>
         <source>Weapon Upgrades:</source>
-        <translation>Waffen-Upgrades:</translation>
+        <translation>Waffen-Upgr.:</translation>
     </message>
     <message>
         <source>Weapon upgrades</source>
@@ -261,7 +261,7 @@ Qts eigene Optionen wie -platform NAME und -style NAME wirken wie in jedem Qt-Pr
     </message>
     <message>
         <source>&amp;Continue</source>
-        <translation>&amp;Continue</translation>
+        <translation>&amp;Weiterspielen</translation>
     </message>
     <message>
         <source>&amp;Restart</source>
@@ -285,7 +285,7 @@ Qts eigene Optionen wie -platform NAME und -style NAME wirken wie in jedem Qt-Pr
     </message>
     <message>
         <source>Power&amp;Up</source>
-        <translation>&amp;Power-up</translation>
+        <translation>&amp;Powerup</translation>
     </message>
     <message>
         <source>E&amp;nemy</source>
@@ -342,9 +342,9 @@ Qts eigene Optionen wie -platform NAME und -style NAME wirken wie in jedem Qt-Pr
         <source>You did %n Damage!<byte value="xd"/>
 %1</source>
         <translation>
-            <numerusform>Du machst %n Schaden!<byte value="xd"/>
+            <numerusform>Du verursachst %n Schaden!<byte value="xd"/>
 %1</numerusform>
-            <numerusform>Du machst %n Schaden!<byte value="xd"/>
+            <numerusform>Du verursachst %n Schaden!<byte value="xd"/>
 %1</numerusform>
         </translation>
     </message>
@@ -397,7 +397,7 @@ Qts eigene Optionen wie -platform NAME und -style NAME wirken wie in jedem Qt-Pr
     </message>
     <message>
         <source>You have no more PowerUps!</source>
-        <translation>Du hast keine Power-ups mehr!</translation>
+        <translation>Du hast keine Powerups mehr!</translation>
     </message>
     <message>
         <source>MMMM Power!</source>
@@ -432,7 +432,7 @@ Qts eigene Optionen wie -platform NAME und -style NAME wirken wie in jedem Qt-Pr
     </message>
     <message>
         <source>You Found a PowerUp! </source>
-        <translation>Du hast ein Power-up gefunden! </translation>
+        <translation>Du hast ein Powerup gefunden! </translation>
     </message>
     <message>
         <source>You Found a Armor Upgrade! </source>
@@ -448,19 +448,19 @@ Qts eigene Optionen wie -platform NAME und -style NAME wirken wie in jedem Qt-Pr
     </message>
     <message>
         <source>The Body was empty. </source>
-        <translation>Die Leiche war leer. </translation>
+        <translation>Bei der Leiche war nichts zu finden. </translation>
     </message>
     <message>
         <source>You did 150 damage! You take 50 in return.</source>
-        <translation>Du machst 150 Schaden! Du nimmst 50 dafür.</translation>
+        <translation>Du verursachst 150 Schaden! Du erleidest im Gegenzug 50.</translation>
     </message>
     <message>
         <source>You did 50 damage! You take 0 in return.</source>
-        <translation>Du machst 50 Schaden! Du nimmst 0 dafür.</translation>
+        <translation>Du verursachst 50 Schaden! Du erleidest im Gegenzug 0.</translation>
     </message>
     <message>
         <source>You did 200 damage! You take 200 in return.</source>
-        <translation>Du machst 200 Schaden! Du nimmst 200 dafür.</translation>
+        <translation>Du verursachst 200 Schaden! Du erleidest im Gegenzug 200.</translation>
     </message>
     <message>
         <source>You have no more of that special move!</source>
@@ -525,6 +525,10 @@ Qts eigene Optionen wie -platform NAME und -style NAME wirken wie in jedem Qt-Pr
     <message>
         <source>Skill Improvement</source>
         <translation>Fertigkeit verbessert</translation>
+    </message>
+    <message>
+        <source>I am sorry that is as easy as the Enemies will go!</source>
+        <translation>Tut mir leid, leichter werden die Gegner nicht!</translation>
     </message>
 </context>
 <context>

@@ -217,7 +217,7 @@ Las opciones propias de Qt, como -platform NOMBRE y -style NOMBRE, funcionan com
     </message>
     <message>
         <source>Potions:</source>
-        <translation>Pociones:</translation>
+        <translation>Poc.:</translation>
     </message>
     <message>
         <source>Potions</source>
@@ -225,7 +225,7 @@ Las opciones propias de Qt, como -platform NOMBRE y -style NOMBRE, funcionan com
     </message>
     <message>
         <source>SuperPotions:</source>
-        <translation>Superpociones:</translation>
+        <translation>Superpoc.:</translation>
     </message>
     <message>
         <source>Super potions</source>
@@ -233,7 +233,7 @@ Las opciones propias de Qt, como -platform NOMBRE y -style NOMBRE, funcionan com
     </message>
     <message>
         <source>PowerUps:</source>
-        <translation>Potenciad.:</translation>
+        <translation>Potenc.:</translation>
     </message>
     <message>
         <source>Power-ups</source>
@@ -249,7 +249,7 @@ Las opciones propias de Qt, como -platform NOMBRE y -style NOMBRE, funcionan com
     </message>
     <message>
         <source>Weapon Upgrades:</source>
-        <translation>Mejoras de arma:</translation>
+        <translation>Mej. arma:</translation>
     </message>
     <message>
         <source>Weapon upgrades</source>
@@ -261,7 +261,7 @@ Las opciones propias de Qt, como -platform NOMBRE y -style NOMBRE, funcionan com
     </message>
     <message>
         <source>&amp;Continue</source>
-        <translation>&amp;Continue</translation>
+        <translation>&amp;Continuar</translation>
     </message>
     <message>
         <source>&amp;Restart</source>
@@ -448,7 +448,7 @@ Las opciones propias de Qt, como -platform NOMBRE y -style NOMBRE, funcionan com
     </message>
     <message>
         <source>The Body was empty. </source>
-        <translation>El cadáver estaba vacío. </translation>
+        <translation>El cadáver no llevaba nada encima. </translation>
     </message>
     <message>
         <source>You did 150 damage! You take 50 in return.</source>
@@ -525,6 +525,10 @@ Las opciones propias de Qt, como -platform NOMBRE y -style NOMBRE, funcionan com
     <message>
         <source>Skill Improvement</source>
         <translation>Mejora de habilidad</translation>
+    </message>
+    <message>
+        <source>I am sorry that is as easy as the Enemies will go!</source>
+        <translation>¡Lo siento, los enemigos no pueden ser más débiles!</translation>
     </message>
 </context>
 <context>

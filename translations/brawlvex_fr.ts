@@ -28,7 +28,7 @@
     <message>
         <source>Fight five enemies with a stick figure.
 Qt&apos;s own options, such as -platform NAME and -style NAME, work as in every Qt program; the manual page lists them.</source>
-        <translation>Affrontez cinq ennemis avec un personnage en fil de fer.
+        <translation>Affrontez cinq ennemis avec un bonhomme allumette.
 Les options de Qt, comme -platform NOM et -style NOM, fonctionnent comme dans tout programme Qt&#xa0;; la page de manuel les énumère.</translation>
     </message>
     <message>
@@ -249,7 +249,7 @@ Les options de Qt, comme -platform NOM et -style NOM, fonctionnent comme dans to
     </message>
     <message>
         <source>Weapon Upgrades:</source>
-        <translation>Améliorations d’arme&#xa0;:</translation>
+        <translation>Amél. d’arme&#xa0;:</translation>
     </message>
     <message>
         <source>Weapon upgrades</source>
@@ -261,7 +261,7 @@ Les options de Qt, comme -platform NOM et -style NOM, fonctionnent comme dans to
     </message>
     <message>
         <source>&amp;Continue</source>
-        <translation>&amp;Continue</translation>
+        <translation>&amp;Continuer</translation>
     </message>
     <message>
         <source>&amp;Restart</source>
@@ -448,7 +448,7 @@ Les options de Qt, comme -platform NOM et -style NOM, fonctionnent comme dans to
     </message>
     <message>
         <source>The Body was empty. </source>
-        <translation>Le cadavre était vide. </translation>
+        <translation>Il n’y avait rien sur le cadavre. </translation>
     </message>
     <message>
         <source>You did 150 damage! You take 50 in return.</source>
@@ -524,7 +524,11 @@ Les options de Qt, comme -platform NOM et -style NOM, fonctionnent comme dans to
     </message>
     <message>
         <source>Skill Improvement</source>
-        <translation>Progression</translation>
+        <translation>Compétence améliorée</translation>
+    </message>
+    <message>
+        <source>I am sorry that is as easy as the Enemies will go!</source>
+        <translation>Désolé, les ennemis ne peuvent pas être plus faibles&#xa0;!</translation>
     </message>
 </context>
 <context>

@@ -241,7 +241,7 @@ Le opzioni di Qt, come -platform NOME e -style NOME, funzionano come in ogni pro
     </message>
     <message>
         <source>Armor Upgrades:</source>
-        <translation>Pot. armatura:</translation>
+        <translation>Potenz. armatura:</translation>
     </message>
     <message>
         <source>Armour upgrades</source>
@@ -249,7 +249,7 @@ Le opzioni di Qt, come -platform NOME e -style NOME, funzionano come in ogni pro
     </message>
     <message>
         <source>Weapon Upgrades:</source>
-        <translation>Potenziamenti arma:</translation>
+        <translation>Potenz. arma:</translation>
     </message>
     <message>
         <source>Weapon upgrades</source>
@@ -261,7 +261,7 @@ Le opzioni di Qt, come -platform NOME e -style NOME, funzionano come in ogni pro
     </message>
     <message>
         <source>&amp;Continue</source>
-        <translation>&amp;Continue</translation>
+        <translation>&amp;Continua</translation>
     </message>
     <message>
         <source>&amp;Restart</source>
@@ -448,7 +448,7 @@ Le opzioni di Qt, come -platform NOME e -style NOME, funzionano come in ogni pro
     </message>
     <message>
         <source>The Body was empty. </source>
-        <translation>Il cadavere era vuoto. </translation>
+        <translation>Il cadavere non aveva nulla addosso. </translation>
     </message>
     <message>
         <source>You did 150 damage! You take 50 in return.</source>
@@ -525,6 +525,10 @@ Le opzioni di Qt, come -platform NOME e -style NOME, funzionano come in ogni pro
     <message>
         <source>Skill Improvement</source>
         <translation>Abilità migliorata</translation>
+    </message>
+    <message>
+        <source>I am sorry that is as easy as the Enemies will go!</source>
+        <translation>Mi dispiace, i nemici non possono essere più deboli di così!</translation>
     </message>
 </context>
 <context>

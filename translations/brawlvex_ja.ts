@@ -157,7 +157,7 @@ Qt&apos;s own options, such as -platform NAME and -style NAME, work as in every 
     </message>
     <message>
         <source>Training clicks</source>
-        <translation>トレーニングのクリック数</translation>
+        <translation>特訓のクリック数</translation>
     </message>
     <message>
         <source>The player&apos;s health</source>
@@ -342,14 +342,14 @@ Qt&apos;s own options, such as -platform NAME and -style NAME, work as in every 
         <source>You did %n Damage!<byte value="xd"/>
 %1</source>
         <translation>
-            <numerusform>%n のダメージを与えた！<byte value="xd"/>
+            <numerusform>%n のダメージを与えました！<byte value="xd"/>
 %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>You lost %n health.</source>
         <translation>
-            <numerusform>体力が %n 減った。</numerusform>
+            <numerusform>体力が %n 減りました。</numerusform>
         </translation>
     </message>
     <message>
@@ -386,11 +386,11 @@ Qt&apos;s own options, such as -platform NAME and -style NAME, work as in every 
     </message>
     <message>
         <source>You gained 100 life!</source>
-        <translation>体力が 100 回復した！</translation>
+        <translation>体力が 100 回復しました！</translation>
     </message>
     <message>
         <source>You gained 150 life!</source>
-        <translation>体力が 150 回復した！</translation>
+        <translation>体力が 150 回復しました！</translation>
     </message>
     <message>
         <source>You have no more PowerUps!</source>
@@ -420,23 +420,23 @@ Qt&apos;s own options, such as -platform NAME and -style NAME, work as in every 
     </message>
     <message>
         <source>You Found a Potion! </source>
-        <translation>回復薬を見つけた！</translation>
+        <translation>回復薬を見つけました！</translation>
     </message>
     <message>
         <source>You Found a Super Potion! </source>
-        <translation>特製回復薬を見つけた！</translation>
+        <translation>特製回復薬を見つけました！</translation>
     </message>
     <message>
         <source>You Found a PowerUp! </source>
-        <translation>パワーアップを見つけた！</translation>
+        <translation>パワーアップを見つけました！</translation>
     </message>
     <message>
         <source>You Found a Armor Upgrade! </source>
-        <translation>防具の強化を見つけた！</translation>
+        <translation>防具の強化を見つけました！</translation>
     </message>
     <message>
         <source>You Found a Weapon Upgrade! </source>
-        <translation>武器の強化を見つけた！</translation>
+        <translation>武器の強化を見つけました！</translation>
     </message>
     <message>
         <source>Your Enemy is not dead!</source>
@@ -444,19 +444,19 @@ Qt&apos;s own options, such as -platform NAME and -style NAME, work as in every 
     </message>
     <message>
         <source>The Body was empty. </source>
-        <translation>死体には何もなかった。</translation>
+        <translation>死体には何もありませんでした。</translation>
     </message>
     <message>
         <source>You did 150 damage! You take 50 in return.</source>
-        <translation>150 のダメージを与えた！反動で 50 受けた。</translation>
+        <translation>150 のダメージを与えました！反動で 50 のダメージを受けました。</translation>
     </message>
     <message>
         <source>You did 50 damage! You take 0 in return.</source>
-        <translation>50 のダメージを与えた！反動で 0 受けた。</translation>
+        <translation>50 のダメージを与えました！反動で 0 のダメージを受けました。</translation>
     </message>
     <message>
         <source>You did 200 damage! You take 200 in return.</source>
-        <translation>200 のダメージを与えた！反動で 200 受けた。</translation>
+        <translation>200 のダメージを与えました！反動で 200 のダメージを受けました。</translation>
     </message>
     <message>
         <source>You have no more of that special move!</source>
@@ -466,35 +466,35 @@ Qt&apos;s own options, such as -platform NAME and -style NAME, work as in every 
         <source>You killed a %1. You get %n Experience!</source>
         <comment>Lion</comment>
         <translation>
-            <numerusform>ライオンを倒した。経験値 %n を獲得！</numerusform>
+            <numerusform>ライオンを倒しました。経験値 %n を獲得！</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>You killed a %1. You get %n Experience!</source>
         <comment>Orc</comment>
         <translation>
-            <numerusform>オークを倒した。経験値 %n を獲得！</numerusform>
+            <numerusform>オークを倒しました。経験値 %n を獲得！</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>You killed a %1. You get %n Experience!</source>
         <comment>Fire Devil</comment>
         <translation>
-            <numerusform>炎の悪魔を倒した。経験値 %n を獲得！</numerusform>
+            <numerusform>炎の悪魔を倒しました。経験値 %n を獲得！</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>You killed a %1. You get %n Experience!</source>
         <comment>Dragon</comment>
         <translation>
-            <numerusform>ドラゴンを倒した。経験値 %n を獲得！</numerusform>
+            <numerusform>ドラゴンを倒しました。経験値 %n を獲得！</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>You killed a %1. You get %n Experience!</source>
         <comment>Demon</comment>
         <translation>
-            <numerusform>デーモンを倒した。経験値 %n を獲得！</numerusform>
+            <numerusform>デーモンを倒しました。経験値 %n を獲得！</numerusform>
         </translation>
     </message>
     <message>
@@ -516,6 +516,10 @@ Qt&apos;s own options, such as -platform NAME and -style NAME, work as in every 
     <message>
         <source>Skill Improvement</source>
         <translation>スキルアップ</translation>
+    </message>
+    <message>
+        <source>I am sorry that is as easy as the Enemies will go!</source>
+        <translation>申し訳ありませんが、これ以上敵を弱くできません！</translation>
     </message>
 </context>
 <context>

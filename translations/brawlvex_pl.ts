@@ -28,7 +28,7 @@
     <message>
         <source>Fight five enemies with a stick figure.
 Qt&apos;s own options, such as -platform NAME and -style NAME, work as in every Qt program; the manual page lists them.</source>
-        <translation>Walcz z pięcioma wrogami jako ludzik z kresek.
+        <translation>Walcz z pięcioma wrogami jako ludzik z patyczków.
 Własne opcje Qt, takie jak -platform NAZWA i -style NAZWA, działają jak w każdym programie Qt; wymienia je strona podręcznika.</translation>
     </message>
     <message>
@@ -201,7 +201,7 @@ Własne opcje Qt, takie jak -platform NAZWA i -style NAZWA, działają jak w ka�
     </message>
     <message>
         <source>Experience:</source>
-        <translation>Doświadczenie:</translation>
+        <translation>Dośw.:</translation>
     </message>
     <message>
         <source>Experience</source>
@@ -241,7 +241,7 @@ Własne opcje Qt, takie jak -platform NAZWA i -style NAZWA, działają jak w ka�
     </message>
     <message>
         <source>Armor Upgrades:</source>
-        <translation>Ulepszenia pancerza:</translation>
+        <translation>Ulepsz. pancerza:</translation>
     </message>
     <message>
         <source>Armour upgrades</source>
@@ -249,7 +249,7 @@ Własne opcje Qt, takie jak -platform NAZWA i -style NAZWA, działają jak w ka�
     </message>
     <message>
         <source>Weapon Upgrades:</source>
-        <translation>Ulepszenia broni:</translation>
+        <translation>Ulepsz. broni:</translation>
     </message>
     <message>
         <source>Weapon upgrades</source>
@@ -452,19 +452,19 @@ Własne opcje Qt, takie jak -platform NAZWA i -style NAZWA, działają jak w ka�
     </message>
     <message>
         <source>The Body was empty. </source>
-        <translation>Zwłoki były puste. </translation>
+        <translation>Przy zwłokach nic nie było. </translation>
     </message>
     <message>
         <source>You did 150 damage! You take 50 in return.</source>
-        <translation>Zadajesz 150 obrażeń! Sam dostajesz 50.</translation>
+        <translation>Zadajesz 150 obrażeń! W zamian otrzymujesz 50.</translation>
     </message>
     <message>
         <source>You did 50 damage! You take 0 in return.</source>
-        <translation>Zadajesz 50 obrażeń! Sam dostajesz 0.</translation>
+        <translation>Zadajesz 50 obrażeń! W zamian otrzymujesz 0.</translation>
     </message>
     <message>
         <source>You did 200 damage! You take 200 in return.</source>
-        <translation>Zadajesz 200 obrażeń! Sam dostajesz 200.</translation>
+        <translation>Zadajesz 200 obrażeń! W zamian otrzymujesz 200.</translation>
     </message>
     <message>
         <source>You have no more of that special move!</source>
@@ -474,45 +474,45 @@ Własne opcje Qt, takie jak -platform NAZWA i -style NAZWA, działają jak w ka�
         <source>You killed a %1. You get %n Experience!</source>
         <comment>Lion</comment>
         <translation>
-            <numerusform>Zabiłeś lwa. Zdobywasz %n punkt doświadczenia!</numerusform>
-            <numerusform>Zabiłeś lwa. Zdobywasz %n punkty doświadczenia!</numerusform>
-            <numerusform>Zabiłeś lwa. Zdobywasz %n punktów doświadczenia!</numerusform>
+            <numerusform>Zabijasz lwa. Zdobywasz %n punkt doświadczenia!</numerusform>
+            <numerusform>Zabijasz lwa. Zdobywasz %n punkty doświadczenia!</numerusform>
+            <numerusform>Zabijasz lwa. Zdobywasz %n punktów doświadczenia!</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>You killed a %1. You get %n Experience!</source>
         <comment>Orc</comment>
         <translation>
-            <numerusform>Zabiłeś orka. Zdobywasz %n punkt doświadczenia!</numerusform>
-            <numerusform>Zabiłeś orka. Zdobywasz %n punkty doświadczenia!</numerusform>
-            <numerusform>Zabiłeś orka. Zdobywasz %n punktów doświadczenia!</numerusform>
+            <numerusform>Zabijasz orka. Zdobywasz %n punkt doświadczenia!</numerusform>
+            <numerusform>Zabijasz orka. Zdobywasz %n punkty doświadczenia!</numerusform>
+            <numerusform>Zabijasz orka. Zdobywasz %n punktów doświadczenia!</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>You killed a %1. You get %n Experience!</source>
         <comment>Fire Devil</comment>
         <translation>
-            <numerusform>Zabiłeś ognistego diabła. Zdobywasz %n punkt doświadczenia!</numerusform>
-            <numerusform>Zabiłeś ognistego diabła. Zdobywasz %n punkty doświadczenia!</numerusform>
-            <numerusform>Zabiłeś ognistego diabła. Zdobywasz %n punktów doświadczenia!</numerusform>
+            <numerusform>Zabijasz ognistego diabła. Zdobywasz %n punkt doświadczenia!</numerusform>
+            <numerusform>Zabijasz ognistego diabła. Zdobywasz %n punkty doświadczenia!</numerusform>
+            <numerusform>Zabijasz ognistego diabła. Zdobywasz %n punktów doświadczenia!</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>You killed a %1. You get %n Experience!</source>
         <comment>Dragon</comment>
         <translation>
-            <numerusform>Zabiłeś smoka. Zdobywasz %n punkt doświadczenia!</numerusform>
-            <numerusform>Zabiłeś smoka. Zdobywasz %n punkty doświadczenia!</numerusform>
-            <numerusform>Zabiłeś smoka. Zdobywasz %n punktów doświadczenia!</numerusform>
+            <numerusform>Zabijasz smoka. Zdobywasz %n punkt doświadczenia!</numerusform>
+            <numerusform>Zabijasz smoka. Zdobywasz %n punkty doświadczenia!</numerusform>
+            <numerusform>Zabijasz smoka. Zdobywasz %n punktów doświadczenia!</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>You killed a %1. You get %n Experience!</source>
         <comment>Demon</comment>
         <translation>
-            <numerusform>Zabiłeś demona. Zdobywasz %n punkt doświadczenia!</numerusform>
-            <numerusform>Zabiłeś demona. Zdobywasz %n punkty doświadczenia!</numerusform>
-            <numerusform>Zabiłeś demona. Zdobywasz %n punktów doświadczenia!</numerusform>
+            <numerusform>Zabijasz demona. Zdobywasz %n punkt doświadczenia!</numerusform>
+            <numerusform>Zabijasz demona. Zdobywasz %n punkty doświadczenia!</numerusform>
+            <numerusform>Zabijasz demona. Zdobywasz %n punktów doświadczenia!</numerusform>
         </translation>
     </message>
     <message>
@@ -534,6 +534,10 @@ Własne opcje Qt, takie jak -platform NAZWA i -style NAZWA, działają jak w ka�
     <message>
         <source>Skill Improvement</source>
         <translation>Wzrost umiejętności</translation>
+    </message>
+    <message>
+        <source>I am sorry that is as easy as the Enemies will go!</source>
+        <translation>Przykro mi, słabszych wrogów już nie ma!</translation>
     </message>
 </context>
 <context>

@@ -28,7 +28,7 @@
     <message>
         <source>Fight five enemies with a stick figure.
 Qt&apos;s own options, such as -platform NAME and -style NAME, work as in every Qt program; the manual page lists them.</source>
-        <translation>Enfrente cinco inimigos com um boneco de palitos.
+        <translation>Enfrente cinco inimigos com um boneco de palito.
 As opções do próprio Qt, como -platform NOME e -style NOME, funcionam como em qualquer programa Qt; a página de manual as lista.</translation>
     </message>
     <message>
@@ -233,11 +233,11 @@ As opções do próprio Qt, como -platform NOME e -style NOME, funcionam como em
     </message>
     <message>
         <source>PowerUps:</source>
-        <translation>Power-ups:</translation>
+        <translation>Powerups:</translation>
     </message>
     <message>
         <source>Power-ups</source>
-        <translation>Power-ups</translation>
+        <translation>Powerups</translation>
     </message>
     <message>
         <source>Armor Upgrades:</source>
@@ -249,7 +249,7 @@ As opções do próprio Qt, como -platform NOME e -style NOME, funcionam como em
     </message>
     <message>
         <source>Weapon Upgrades:</source>
-        <translation>Melhorias de arma:</translation>
+        <translation>Melh. arma:</translation>
     </message>
     <message>
         <source>Weapon upgrades</source>
@@ -261,7 +261,7 @@ As opções do próprio Qt, como -platform NOME e -style NOME, funcionam como em
     </message>
     <message>
         <source>&amp;Continue</source>
-        <translation>&amp;Continue</translation>
+        <translation>&amp;Continuar</translation>
     </message>
     <message>
         <source>&amp;Restart</source>
@@ -285,7 +285,7 @@ As opções do próprio Qt, como -platform NOME e -style NOME, funcionam como em
     </message>
     <message>
         <source>Power&amp;Up</source>
-        <translation>Power-&amp;up</translation>
+        <translation>Power&amp;up</translation>
     </message>
     <message>
         <source>E&amp;nemy</source>
@@ -397,7 +397,7 @@ As opções do próprio Qt, como -platform NOME e -style NOME, funcionam como em
     </message>
     <message>
         <source>You have no more PowerUps!</source>
-        <translation>Você não tem mais power-ups!</translation>
+        <translation>Você não tem mais powerups!</translation>
     </message>
     <message>
         <source>MMMM Power!</source>
@@ -432,7 +432,7 @@ As opções do próprio Qt, como -platform NOME e -style NOME, funcionam como em
     </message>
     <message>
         <source>You Found a PowerUp! </source>
-        <translation>Você achou um power-up! </translation>
+        <translation>Você achou um powerup! </translation>
     </message>
     <message>
         <source>You Found a Armor Upgrade! </source>
@@ -448,7 +448,7 @@ As opções do próprio Qt, como -platform NOME e -style NOME, funcionam como em
     </message>
     <message>
         <source>The Body was empty. </source>
-        <translation>O cadáver estava vazio. </translation>
+        <translation>O cadáver não tinha nada. </translation>
     </message>
     <message>
         <source>You did 150 damage! You take 50 in return.</source>
@@ -525,6 +525,10 @@ As opções do próprio Qt, como -platform NOME e -style NOME, funcionam como em
     <message>
         <source>Skill Improvement</source>
         <translation>Habilidade melhorada</translation>
+    </message>
+    <message>
+        <source>I am sorry that is as easy as the Enemies will go!</source>
+        <translation>Sinto muito, os inimigos não podem ficar mais fracos!</translation>
     </message>
 </context>
 <context>

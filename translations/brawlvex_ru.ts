@@ -241,7 +241,7 @@ Qt&apos;s own options, such as -platform NAME and -style NAME, work as in every 
     </message>
     <message>
         <source>Armor Upgrades:</source>
-        <translation>Улучшения брони:</translation>
+        <translation>Улучш. брони:</translation>
     </message>
     <message>
         <source>Armour upgrades</source>
@@ -249,7 +249,7 @@ Qt&apos;s own options, such as -platform NAME and -style NAME, work as in every 
     </message>
     <message>
         <source>Weapon Upgrades:</source>
-        <translation>Улучшения оружия:</translation>
+        <translation>Улучш. оружия:</translation>
     </message>
     <message>
         <source>Weapon upgrades</source>
@@ -342,11 +342,11 @@ Qt&apos;s own options, such as -platform NAME and -style NAME, work as in every 
         <source>You did %n Damage!<byte value="xd"/>
 %1</source>
         <translation>
-            <numerusform>Вы нанесли %n урона!<byte value="xd"/>
+            <numerusform>Вы нанесли %n ед. урона!<byte value="xd"/>
 %1</numerusform>
-            <numerusform>Вы нанесли %n урона!<byte value="xd"/>
+            <numerusform>Вы нанесли %n ед. урона!<byte value="xd"/>
 %1</numerusform>
-            <numerusform>Вы нанесли %n урона!<byte value="xd"/>
+            <numerusform>Вы нанесли %n ед. урона!<byte value="xd"/>
 %1</numerusform>
         </translation>
     </message>
@@ -392,11 +392,11 @@ Qt&apos;s own options, such as -platform NAME and -style NAME, work as in every 
     </message>
     <message>
         <source>You gained 100 life!</source>
-        <translation>Вы восстановили 100 здоровья!</translation>
+        <translation>Вы восстановили 100 очков здоровья!</translation>
     </message>
     <message>
         <source>You gained 150 life!</source>
-        <translation>Вы восстановили 150 здоровья!</translation>
+        <translation>Вы восстановили 150 очков здоровья!</translation>
     </message>
     <message>
         <source>You have no more PowerUps!</source>
@@ -452,19 +452,19 @@ Qt&apos;s own options, such as -platform NAME and -style NAME, work as in every 
     </message>
     <message>
         <source>The Body was empty. </source>
-        <translation>Тело было пустым. </translation>
+        <translation>На теле ничего не нашлось. </translation>
     </message>
     <message>
         <source>You did 150 damage! You take 50 in return.</source>
-        <translation>Вы нанесли 150 урона! В ответ получили 50.</translation>
+        <translation>Вы нанесли 150 ед. урона! Ответный урон: 50.</translation>
     </message>
     <message>
         <source>You did 50 damage! You take 0 in return.</source>
-        <translation>Вы нанесли 50 урона! В ответ получили 0.</translation>
+        <translation>Вы нанесли 50 ед. урона! Ответный урон: 0.</translation>
     </message>
     <message>
         <source>You did 200 damage! You take 200 in return.</source>
-        <translation>Вы нанесли 200 урона! В ответ получили 200.</translation>
+        <translation>Вы нанесли 200 ед. урона! Ответный урон: 200.</translation>
     </message>
     <message>
         <source>You have no more of that special move!</source>
@@ -534,6 +534,10 @@ Qt&apos;s own options, such as -platform NAME and -style NAME, work as in every 
     <message>
         <source>Skill Improvement</source>
         <translation>Рост мастерства</translation>
+    </message>
+    <message>
+        <source>I am sorry that is as easy as the Enemies will go!</source>
+        <translation>Простите, но слабее врагов не бывает!</translation>
     </message>
 </context>
 <context>

@@ -517,6 +517,10 @@ Qt 自身的选项（如 -platform 名称 和 -style 名称）与其他 Qt 程�
         <source>Skill Improvement</source>
         <translation>技能提升</translation>
     </message>
+    <message>
+        <source>I am sorry that is as easy as the Enemies will go!</source>
+        <translation>抱歉，敌人已经不能更弱了！</translation>
+    </message>
 </context>
 <context>
     <name>StartupWindow</name>

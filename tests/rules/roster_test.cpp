@@ -192,6 +192,8 @@ TEST_P(DifficultyChangeTest, HealsRefillsAndSetsTheEnemysHealth) {
     }
 
     ExpectGame(game, expected);
+    // The log speaks the player's language: its text goes through the catalogue.
+    EXPECT_TRUE(game.display.battle.translated()) << game.display.battle;
 }
 
 INSTANTIATE_TEST_SUITE_P(

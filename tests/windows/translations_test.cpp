@@ -18,9 +18,13 @@
 #include <QTest>
 #include <QTranslator>
 #include <QXmlStreamReader>
+#include <algorithm>
+#include <iterator>
+#include <limits>
 #include <map>
 #include <memory>
 #include <set>
+#include <string_view>
 
 #include "about_window.h"
 #include "application.h"
@@ -307,6 +311,83 @@ TEST_P(TranslationsTest, EveryTextFitsItsControl) {
                     << over.height() << " px down";
             }
         }
+    }
+}
+
+// Each caption of the status panel, the label that shows it and the number
+// beside it.
+struct Caption {
+    const char* source;
+    const char* label;
+    const char* number;
+};
+constexpr Caption kCaptions[] = {
+    {"Experience:", "Label7", "lblExp"},       {"Level:", "Label9", "lblLevel"},
+    {"Potions:", "Label8", "lblpot"},          {"SuperPotions:", "Label10", "lblspot"},
+    {"PowerUps:", "Label5", "lblpu"},          {"Armor Upgrades:", "Label11", "lblarmor"},
+    {"Weapon Upgrades:", "Label12", "lblweapon"},
+};
+
+// Pixels from the end of the caption, written with `text`, to the start of its
+// number.
+int GapToNumber(const QWidget& window, const Caption& caption, const QString& text) {
+    const auto* label = window.findChild<QLabel*>(QLatin1String(caption.label));
+    const auto* number = window.findChild<QLabel*>(QLatin1String(caption.number));
+    if (!label || !number) {
+        ADD_FAILURE() << "no " << caption.label << " or " << caption.number;
+        return 0;
+    }
+    const int end = label->x() + label->contentsRect().left() + label->fontMetrics().horizontalAdvance(text);
+    return number->x() + number->contentsRect().left() - end;
+}
+
+// The narrowest room the designed English leaves between a caption and its
+// number: closer than that, a caption runs into its number and reads as one
+// word with it ("Doświadczenie:0"). Each English caption has room of its own,
+// and a longer word may take some of it, down to this.
+int NarrowestEnglishGap(const QWidget& window) {
+    int narrowest = std::numeric_limits<int>::max();
+    for (const Caption& caption : kCaptions) {
+        narrowest = std::min(narrowest, GapToNumber(window, caption, QLatin1String(caption.source)));
+    }
+    return narrowest;
+}
+
+TEST_P(TranslationsTest, NoCaptionStandsCloserToItsNumberThanTheEnglishDo) {
+    const Windows windows;
+    const int narrowest = NarrowestEnglishGap(*windows.main);
+    for (const Caption& caption : kCaptions) {
+        const auto entry = std::find_if(catalogue_.entries.begin(), catalogue_.entries.end(), [&](const Entry& e) {
+            return e.context == u"MainWindow" && e.source == QLatin1String(caption.source);
+        });
+        ASSERT_NE(entry, catalogue_.entries.end()) << language() << ": no " << caption.source;
+        const int gap = GapToNumber(*windows.main, caption, entry->translations.first());
+        EXPECT_GE(gap, narrowest) << language() << ": \"" << entry->translations.first().toStdString()
+                                  << "\" stands " << gap << " px from its number, the English captions "
+                                  << narrowest << " px or more";
+    }
+}
+
+// Captions of earlier catalogues that ran into their numbers, and ones that
+// stand apart.
+TEST(CaptionGap, TellsACaptionThatRunsIntoItsNumberFromOneThatStandsApart) {
+    const struct {
+        const char* source;
+        const char* text;
+        bool jammed;
+    } cases[] = {
+        {"Experience:", "Doświadczenie:", true},
+        {"Armor Upgrades:", "Ulepszenia pancerza:", true},
+        {"Armor Upgrades:", "Rüstungs-Upgrades:", true},
+        {"Experience:", "Erfahrung:", false},
+        {"PowerUps:", "PowerUps:", false},
+    };
+    const MainWindow window("Hero");
+    const int narrowest = NarrowestEnglishGap(window);
+    for (const auto& c : cases) {
+        const Caption& caption = *std::find_if(std::begin(kCaptions), std::end(kCaptions),
+                                               [&](const Caption& k) { return k.source == std::string_view(c.source); });
+        EXPECT_EQ(GapToNumber(window, caption, QString::fromUtf8(c.text)) < narrowest, c.jammed) << c.text;
     }
 }
 
