@@ -55,7 +55,7 @@ test_packages=(
     lintian               # Debian's checker, run on the package
     reuse                 # reuse lint, the licence of every file
     qt6-translations-l10n # Qt's own texts (OK, Undo, Copy...) in the player's language
-    fonts-noto-cjk        # Japanese and Chinese glyphs, as those desktops have them
+    fonts-noto-cjk        # the Japanese and Chinese faces the game draws those languages in (the package recommends it)
     locales               # locale-gen, for the desktops' locales the translation tests run under
     python3               # the catalogue tests
     diffoscope-minimal    # names what differs when two package builds do

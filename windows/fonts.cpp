@@ -2,18 +2,98 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <QApplication>
 #include <QFile>
 #include <QFontDatabase>
+#include <QLocale>
 #include <QStringList>
 #include <QtEndian>
+#include <optional>
 #include <utility>
 
 namespace brawlvex {
 
+namespace {
+
+// The face of the script the game speaks in; empty for the designed faces.
+QString& ChosenScriptFace() {
+    static QString face;
+    return face;
+}
+
+bool WrittenInHanOrKana(const QString& language) {
+    switch (QLocale(language).script()) {
+    case QLocale::SimplifiedHanScript:
+    case QLocale::TraditionalHanScript:
+    case QLocale::HanScript:
+    case QLocale::JapaneseScript:
+    case QLocale::KoreanScript:
+        return true;
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
+QString ScriptFace(const QString& language) {
+    if (!WrittenInHanOrKana(language)) return {};
+    // fontconfig's configuration ranks the faces per language (Noto Sans CJK
+    // SC before JP for zh-cn); Qt's fallback for the Han characters of a Latin
+    // face does not know the game's language, and drew Chinese in the Japanese
+    // face. A catalogue names its language with the territory (ja_JP), which
+    // fontconfig's tags (ja, zh-cn) have for Chinese alone.
+    const QLocale locale(language);
+    QString name = QLocale::languageToCode(locale.language());
+    if (locale.language() == QLocale::Chinese) {
+        name += u'-' + QLocale::territoryToCode(locale.territory()).toLower();
+    }
+    const QByteArray tag = name.toUtf8();
+    const auto* lang = reinterpret_cast<const FcChar8*>(tag.constData());
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>("sans-serif"));
+    FcPatternAddString(pattern, FC_LANG, lang);
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* best = FcFontMatch(nullptr, pattern, &result);
+    QString face;
+    FcChar8* family = nullptr;
+    FcLangSet* covered = nullptr;
+    // The best match may be a Latin face when no installed face covers the
+    // language: then there is no script face, and Qt's fallback draws what it can.
+    if (best && FcPatternGetLangSet(best, FC_LANG, 0, &covered) == FcResultMatch &&
+        FcLangSetHasLang(covered, lang) == FcLangEqual &&
+        FcPatternGetString(best, FC_FAMILY, 0, &family) == FcResultMatch) {
+        face = QString::fromUtf8(reinterpret_cast<const char*>(family));
+    }
+    if (best) FcPatternDestroy(best);
+    FcPatternDestroy(pattern);
+    return face;
+}
+
+void UseFacesFor(const QString& language) {
+    const QString face = ScriptFace(language);
+    // A language in the designed faces leaves the application's font to the
+    // desktop, unless a script's face is to be undone.
+    if (face.isEmpty() && ChosenScriptFace().isEmpty()) return;
+    // The application's font as Qt set it from the desktop.
+    static std::optional<QFont> desktopFont;
+    if (!desktopFont) desktopFont = QApplication::font();
+    ChosenScriptFace() = face;
+    QFont font = *desktopFont;
+    if (!face.isEmpty()) font.setFamilies({face});
+    QApplication::setFont(font);
+}
+
 QFont GameFont(double points, bool bold, bool italic) {
     QFont font;
     // Set as families, not via a style hint, so no desktop's font settings apply.
-    font.setFamilies({QString::fromLatin1(kGameFace), QStringLiteral("Liberation Sans")});
+    if (!ChosenScriptFace().isEmpty()) {
+        font.setFamilies({ChosenScriptFace()});
+    } else {
+        font.setFamilies({QString::fromLatin1(kGameFace), QStringLiteral("Liberation Sans")});
+    }
     font.setPointSizeF(points);
     font.setBold(bold);
     font.setItalic(italic);

@@ -7,6 +7,7 @@
 #include "application.h"
 #include "command_line.h"
 #include "display_guard.h"
+#include "fonts.h"
 #include "startup_window.h"
 #include "translations.h"
 
@@ -31,7 +32,8 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     noDisplay->requireScreen(app);
     noDisplay.reset();
-    brawlvex::InstallTranslations(app);
+    // Japanese and Chinese are drawn in their own script's face.
+    brawlvex::UseFacesFor(brawlvex::InstallTranslations(app));
     brawlvex::ConfigureApplication(app);
     // Discards itself when the game starts.
     auto* startup = new brawlvex::StartupWindow;

@@ -4,7 +4,9 @@
 #
 #   session_game [EXE]               prints EXE's full path, or builds the game and prints its path
 #   session_start_server             DISPLAY is exported; SESSION_DIR holds the logs
-#   session_start_game EXE NAME      SESSION_GAME_PID, SESSION_MAIN (window id)
+#   session_start_game EXE NAME      SESSION_GAME_PID, SESSION_STARTUP, SESSION_MAIN (window ids)
+#   session_new_window [ID...]       prints the id of a shown window of the game not among those given
+#   session_on_startup ID            when the caller defines it, runs once the start-up window shows
 #   session_geometry WINDOW          prints "X Y WIDTH HEIGHT"
 #   session_stop                     ends the game and the server (use: trap session_stop EXIT)
 
@@ -62,21 +64,36 @@ session_click() {
     xdotool mousemove "$x" "$y" click 1
 }
 
+# The first window of the game that is shown and is none of those given (the
+# game's windows are found by its process, not by their titles, which are in
+# the player's language); waits up to 10 s for one.
+session_new_window() {
+    local window known
+    for _ in $(seq 100); do
+        for window in $(xdotool search --onlyvisible --pid "$SESSION_GAME_PID" 2>/dev/null); do
+            for known in "$@"; do [[ $window == "$known" ]] && continue 2; done
+            echo "$window"
+            return 0
+        done
+        sleep 0.1
+    done
+    return 1
+}
+
 session_start_game() {
-    local exe=$1 name=$2
+    local exe=$1 name=$2 startup
     QT_QPA_PLATFORM=xcb "$exe" >>"$SESSION_DIR/brawlvex.log" 2>&1 &
     SESSION_GAME_PID=$!
-    timeout 10 xdotool search --sync --onlyvisible --name '^Information Center$' >/dev/null ||
-        session_fail "no start-up window within 10 s" || return
+    startup=$(session_new_window) || session_fail "no start-up window within 10 s" || return
+    SESSION_STARTUP=$startup
     sleep 0.5  # the window is mapped; let it paint before the input comes
+    ! declare -F session_on_startup >/dev/null || session_on_startup "$startup"
     local startup_x startup_y
     startup_x=$(session_px 3945) startup_y=$(session_px 3000)
     session_click "$startup_x" "$startup_y" 360 600 2055 375    # txtUser
     xdotool type --delay 30 "$name"
     session_click "$startup_x" "$startup_y" 240 1320 2415 375   # On To The Game!
-    SESSION_MAIN=$(timeout 10 xdotool search --sync --onlyvisible --name '^Brawlvex$' | head -n 1) ||
-        session_fail "no main window within 10 s" || return
-    [[ -n $SESSION_MAIN ]] || session_fail "no main window within 10 s"
+    SESSION_MAIN=$(session_new_window "$startup") || session_fail "no main window within 10 s" || return
 }
 
 # The main window's client area lies below its menu bar: its top-left corner on

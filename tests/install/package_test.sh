@@ -28,7 +28,7 @@ Architecture $arch
 Section games
 Priority optional
 Maintainer Local build <nobody@local-build.invalid>
-Recommends qt6-wayland, qt6-translations-l10n
+Recommends qt6-wayland, qt6-translations-l10n, fonts-noto-cjk
 FIELDS
 # No packager named a home page.
 [[ -z $(field Homepage) ]] || fail "Homepage: is '$(field Homepage)', with none configured"

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QTranslator>
@@ -278,8 +279,13 @@ protected:
         ASSERT_TRUE(translator_.load(QLatin1String(":/i18n/brawlvex_") + catalogue_.language))
             << catalogue_.language.toStdString();
         QCoreApplication::installTranslator(&translator_);
+        // Measured in the face the game draws the language in.
+        UseFacesFor(catalogue_.language);
     }
-    void TearDown() override { QCoreApplication::removeTranslator(&translator_); }
+    void TearDown() override {
+        QCoreApplication::removeTranslator(&translator_);
+        UseFacesFor({});
+    }
 
     std::string language() const { return catalogue_.language.toStdString(); }
 
@@ -388,6 +394,21 @@ TEST(CaptionGap, TellsACaptionThatRunsIntoItsNumberFromOneThatStandsApart) {
 // overlaps a neighbour it does not overlap in English.
 using Overlaps = std::set<std::pair<QString, QString>>;
 
+// Where a control draws: a button or a fixed label its whole box, an
+// auto-size label the ink of its text. The taller line of the Japanese and
+// Chinese faces stretches a transparent label's box into the row below
+// (Experience's number into Level's) while the glyphs stay apart.
+QRect Drawn(const QWidget* control) {
+    const auto* label = qobject_cast<const QLabel*>(control);
+    if (!label || label->wordWrap()) return control->geometry();
+    const QFontMetrics metrics = label->fontMetrics();
+    const QRect line = QStyle::alignedRect(Qt::LeftToRight, label->alignment(),
+                                           metrics.size(0, label->text()), label->contentsRect());
+    return metrics.tightBoundingRect(label->text())
+        .translated(line.left(), line.top() + metrics.ascent())
+        .translated(control->pos());
+}
+
 Overlaps OverlapsIn(const Windows& windows) {
     Overlaps found;
     for (const char* name : {"frmStartup", "frmMain", "frmHelp", "frmAbout"}) {
@@ -403,7 +424,7 @@ Overlaps OverlapsIn(const Windows& windows) {
             for (QWidget* b : controls) {
                 const QString first = QLatin1String(name) + u'.' + a->objectName();
                 const QString second = QLatin1String(name) + u'.' + b->objectName();
-                if (first < second && a->geometry().intersects(b->geometry())) {
+                if (first < second && Drawn(a).intersects(Drawn(b))) {
                     found.insert({first, second});
                 }
             }
@@ -416,8 +437,10 @@ TEST_P(TranslationsTest, NoControlOverlapsANeighbour) {
     Overlaps english;
     {
         QCoreApplication::removeTranslator(&translator_);
+        UseFacesFor({});
         english = OverlapsIn(Windows());
         QCoreApplication::installTranslator(&translator_);
+        UseFacesFor(catalogue_.language);
     }
     for (const auto& [a, b] : OverlapsIn(Windows())) {
         EXPECT_TRUE(english.count({a, b})) << language() << ": " << a.toStdString() << " overlaps "
