@@ -342,7 +342,7 @@ Qt&apos;s own options, such as -platform NAME and -style NAME, work as in every 
         <source>You did %n Damage!<byte value="xd"/>
 %1</source>
         <translation>
-            <numerusform>%n のダメージを与えました！<byte value="xd"/>
+            <numerusform>敵に %n のダメージ！<byte value="xd"/>
 %1</numerusform>
         </translation>
     </message>
@@ -448,15 +448,15 @@ Qt&apos;s own options, such as -platform NAME and -style NAME, work as in every 
     </message>
     <message>
         <source>You did 150 damage! You take 50 in return.</source>
-        <translation>150 のダメージを与えました！反動で 50 のダメージを受けました。</translation>
+        <translation>敵に 150 のダメージ！反動で 50 のダメージを受けました。</translation>
     </message>
     <message>
         <source>You did 50 damage! You take 0 in return.</source>
-        <translation>50 のダメージを与えました！反動で 0 のダメージを受けました。</translation>
+        <translation>敵に 50 のダメージ！反動で 0 のダメージを受けました。</translation>
     </message>
     <message>
         <source>You did 200 damage! You take 200 in return.</source>
-        <translation>200 のダメージを与えました！反動で 200 のダメージを受けました。</translation>
+        <translation>敵に 200 のダメージ！反動で 200 のダメージを受けました。</translation>
     </message>
     <message>
         <source>You have no more of that special move!</source>

@@ -1,8 +1,11 @@
 #include "button_style.h"
 
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <algorithm>
 
 namespace brawlvex {
 
@@ -35,6 +38,26 @@ void ButtonStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* op
         return;
     }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+// Qt makes a menu bar item as tall as its font's line. A CJK face's line is
+// far taller than its glyphs (Noto Sans CJK's is 1.45 em, room for the
+// accented Latin capitals it also holds, while the kana and ideographs keep to
+// the 1 em square), so under Japanese and Chinese the bar grew by 4 px and with
+// it the fixed main window. A title takes the line of the desktop's own face at
+// the bar's size instead, the height the bar has in English; drawn centred, its
+// glyphs still fit inside. In the desktop's face this changes nothing.
+QSize ButtonStyle::sizeFromContents(ContentsType type, const QStyleOption* option,
+                                    const QSize& contents, const QWidget* widget) const {
+    const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+    if (type != CT_MenuBarItem || !item || item->text.isEmpty() || !item->icon.isNull() || !widget) {
+        return QProxyStyle::sizeFromContents(type, option, contents, widget);
+    }
+    QFont desktop = widget->font();
+    desktop.setFamilies(QFontDatabase::systemFont(QFontDatabase::GeneralFont).families());
+    const int line = QFontMetrics(desktop).height();
+    return QProxyStyle::sizeFromContents(type, option, QSize(contents.width(), std::min(contents.height(), line)),
+                                         widget);
 }
 
 const QPalette& ButtonStyle::lastingPalette(const QPalette& palette) const {

@@ -1,11 +1,13 @@
 // Japanese and Chinese drawn in one face of their own script, digits and
-// punctuation included, as Debian's fonts-noto-cjk gives it; the other
-// languages in the designed faces; and without a face for the script, the
-// designed faces again.
+// punctuation included, as Debian's fonts-noto-cjk gives it, with the main
+// window at its designed size; the other languages in the designed faces; and
+// without a face for the script, the designed faces again.
 #include <fontconfig/fontconfig.h>
 
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGlyphRun>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -13,6 +15,7 @@
 #include <QRawFont>
 #include <QTextLayout>
 #include <QTranslator>
+#include <algorithm>
 #include <set>
 
 #include "about_window.h"
@@ -37,17 +40,33 @@ std::set<std::string> FacesDrawing(const QString& text, const QFont& font) {
     return faces;
 }
 
+// The game speaking `language` (English when empty), with its faces, while it lives.
+class Speaking {
+public:
+    explicit Speaking(const QString& language) {
+        if (!language.isEmpty()) {
+            EXPECT_TRUE(catalogue_.load(QStringLiteral(":/i18n/brawlvex_") + language)) << language.toStdString();
+            QCoreApplication::installTranslator(&catalogue_);
+        }
+        UseFacesFor(language);
+    }
+    ~Speaking() {
+        UseFacesFor({});
+        QCoreApplication::removeTranslator(&catalogue_);
+    }
+    Speaking(const Speaking&) = delete;
+    Speaking& operator=(const Speaking&) = delete;
+
+private:
+    QTranslator catalogue_;
+};
+
 // Every text of the controls and menus of the four windows, with the faces
 // drawing it, in the language.
 std::vector<std::pair<QString, std::set<std::string>>> FacesOfEveryText(const QString& language) {
-    QTranslator catalogue;
-    if (!language.isEmpty()) {
-        EXPECT_TRUE(catalogue.load(QStringLiteral(":/i18n/brawlvex_") + language));
-        QCoreApplication::installTranslator(&catalogue);
-    }
-    UseFacesFor(language);
     std::vector<std::pair<QString, std::set<std::string>>> seen;
     {
+        const Speaking speaking(language);
         OpenGame game;
         // A log line with numbers in it.
         game.game().display.battle = KillMessage("Dragon", 1500);
@@ -75,8 +94,6 @@ std::vector<std::pair<QString, std::set<std::string>>> FacesOfEveryText(const QS
         seen.emplace_back(QStringLiteral("box"), FacesDrawing(QCoreApplication::translate(
             "Rules", "You Have Reached Level %1!").arg(8), QApplication::font()));
     }
-    UseFacesFor({});
-    QCoreApplication::removeTranslator(&catalogue);
     return seen;
 }
 
@@ -105,6 +122,37 @@ TEST(ScriptFaces, JapaneseAndChineseTextsAreDrawnInOneFaceDigitsIncluded) {
          {std::pair{"ja_JP", "Noto Sans CJK JP"}, std::pair{"zh_CN", "Noto Sans CJK SC"}}) {
         for (const auto& [text, faces] : FacesOfEveryText(QString::fromLatin1(language))) {
             EXPECT_EQ(faces, std::set<std::string>{face}) << language << ": \"" << text.toStdString() << "\"";
+        }
+    }
+}
+
+// The menu bar keeps its English height in a CJK face, so that the main
+// window keeps its designed size, and the titles' glyphs still show whole: their
+// ink, read off the bar as drawn, is clear of its edges and as tall as the glyphs.
+TEST(ScriptFaces, TheMainWindowKeepsItsDesignedSizeWithTheMenuTitlesWhole) {
+    for (const char* language : {"", "de", "ja", "zh_CN"}) {
+        const Speaking speaking(QString::fromLatin1(language));
+        OpenGame game;
+        QMenuBar* bar = game.window.menuBar();
+        EXPECT_EQ(game.window.size(), QSize(556, 467)) << language;
+        EXPECT_EQ(bar->height(), 19) << language << ": the English bar's, in DejaVu Sans";
+        const QImage drawn = bar->grab().toImage();
+        for (QAction* title : bar->actions()) {
+            const QRect place = bar->actionGeometry(title);
+            int top = drawn.height(), bottom = -1;
+            for (int y = 0; y < drawn.height(); ++y) {
+                for (int x = place.left(); x <= place.right(); ++x) {
+                    if (qGray(drawn.pixel(x, y)) >= 128) continue;
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+            }
+            const QString text = QString(title->text()).remove(u'&');
+            const int glyphs = QFontMetrics(bar->font()).tightBoundingRect(text).height();
+            EXPECT_GT(top, 0) << language << ": \"" << text.toStdString() << "\" cut at the top";
+            EXPECT_LT(bottom, drawn.height() - 1) << language << ": \"" << text.toStdString() << "\" cut at the bottom";
+            // Antialiasing lightens a glyph's outermost rows.
+            EXPECT_GE(bottom - top + 1, glyphs - 2) << language << ": \"" << text.toStdString() << "\"";
         }
     }
 }
