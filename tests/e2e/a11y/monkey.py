@@ -466,16 +466,31 @@ class Monkey:
         """Whether the window keeps the main window from taking input."""
         return client.modal or client.title in BOXES
 
-    def settled(self, condition):
-        """Whether `condition` holds now and still a moment later: an event sent
-        just before may not have reached the game yet."""
-        if not condition():
-            return False
-        time.sleep(0.05)
-        return condition()
-
     def blocked(self):
         return any(self.blocking(client) for client in self.clients())
+
+    def main_window(self):
+        return next(client for client in self.clients() if client.title == MAIN)
+
+    def caught_up(self):
+        """Once the window manager and the game have every event sent so far."""
+        try:
+            self.screen.caught_up(self.main_window().window)
+        except SessionError as error:
+            raise Failure(str(error))
+
+    def surely_blocked(self):
+        """Whether the main window takes no input, and nothing on its way to the
+        game can change that: the game itself says so (its buttons offer their
+        press only while the main window takes input), once it has handled
+        every event sent before. What the windows show is no proof: a click
+        that the window manager still held, on a box's button, once closed the
+        box after a close request to the main window had been judged safe, and
+        the request then ended the game."""
+        if not self.blocked():
+            return False
+        self.caught_up()
+        return not self.buttons[1].queryAction().nActions
 
     def desktop_event(self):
         kind = self.rng.choices(list(DESKTOP_EVENTS), weights=list(DESKTOP_EVENTS.values()))[0]
@@ -510,7 +525,7 @@ class Monkey:
         bar, then clicked, as a player looking for a way on does."""
         if not self.blocked():
             return "no blocked window"
-        main = next(client for client in self.clients() if client.title == MAIN)
+        main = self.main_window()
         self.screen.activate(main.window)
         time.sleep(0.05)  # as a player moves from the task bar to the window
         x, y, width, height = main.rect
@@ -527,31 +542,31 @@ class Monkey:
         if not targets:
             return "no window to close"
         target = self.rng.choice(targets)
-        if target.title == MAIN and not self.settled(self.blocked):
+        if target.title != MAIN:
+            self.screen.close_window(target.window)
+            return f"close box of {target.title!r}"
+        if not self.surely_blocked():
             return "no close box: the main window takes input again"
         self.screen.close_window(target.window)
-        return f"close box of {target.title!r}"
+        # Handled before anything sent after it, which might free the window.
+        self.caught_up()
+        return "close box of the blocked main window"
 
     def alt_f4(self):
         """Alt+F4, which the window manager turns into the focused window's close
-        box: not while that would close the main window that takes input."""
-        def harmless():
-            if self.blocked():
-                return True
-            active = self.screen.active_window()
-            focused = [client for client in self.clients() if client.window == active]
-            menus = [menu for _, _, menu in self.windows() if menu]
-            return bool(focused) and focused[0].title != MAIN and not menus
-        if not self.settled(harmless):
+        box: only while the main window is blocked, since while it takes input
+        every window of the game that can have the focus is the main window."""
+        if not self.surely_blocked():
             return "no Alt+F4: it would close the main window"
         self.screen.key("F4", alt=True)
+        self.caught_up()
         return "key Alt+F4"
 
     def double_click_menu_item(self):
         """Two clicks 1 ms apart on Help > Help or Help > About."""
         name = self.rng.choice(sorted(self.help_items))
         item = self.help_items[name]
-        main = next(client for client in self.clients() if client.title == MAIN)
+        main = self.main_window()
         if self.blocked() or self.screen.active_window() != main.window:
             return f"no double click on Help > {name}: the main window takes no keys"
         self.screen.key("Escape")
