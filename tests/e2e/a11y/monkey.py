@@ -28,6 +28,7 @@ replay follows the failed run's path closely but not always event for event.
 import collections
 import os
 import random
+import subprocess
 import sys
 import time
 import traceback
@@ -94,6 +95,10 @@ PAD_EVENTS = {"click": 8, "press": 4, "release": 4, "axis": 2, "unplug": 1}
 # How long a window manager and the game may take to put the windows in order
 # after an event; a dead end lasts.
 SETTLE_SECONDS = 2
+# How long a busy machine may take to end the game after File > Exit: some
+# hundredths of a second beside two CPU hogs here, yet once more than 10 s in
+# another release's root beside them.
+EXIT_SECONDS = 60
 
 
 class Failure(Exception):
@@ -113,6 +118,7 @@ class Monkey:
         self.main = None
         self.labels = {}
         self.exit_item = None
+        self.exit_seconds = None  # from File > Exit to the game's end
         self.seen = collections.Counter()  # checks that found each window open
         self.highest = {}  # each number label's highest reading
         self.opened = collections.Counter()  # boxes found newly open, and Restarts chosen
@@ -225,11 +231,16 @@ class Monkey:
             except Failure:
                 if attempt == 2:
                     raise
+        cpu = _cpu_seconds(self.game.process.pid)
         self.screen.key("e")
+        asked = time.monotonic()
         try:
-            status = self.game.process.wait(10)
-        except Exception:
-            raise Failure("the game still runs 10 s after File > Exit")
+            status = self.game.process.wait(EXIT_SECONDS)
+        except subprocess.TimeoutExpired:
+            raise Failure(f"the game still runs {EXIT_SECONDS} s after File > Exit, having used "
+                          f"{_cpu_seconds(self.game.process.pid) - cpu:.2f} s of processor time since; "
+                          f"{self.game.how_it_ended()}; its threads: {_threads(self.game.process.pid)}")
+        self.exit_seconds = time.monotonic() - asked
         if status != 0:
             raise Failure(f"File > Exit ended the game with status {status}")
         if "the main window closed by File > Exit" not in self.game.how_it_ended():
@@ -685,6 +696,31 @@ def print_rss(pid, count):
     print(f"monkey: VmRSS after {count} events: {kb} kB", flush=True)
 
 
+def _cpu_seconds(pid):
+    """The processor time the process has used so far, all its threads together."""
+    with open(f"/proc/{pid}/stat") as stat:
+        fields = stat.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
+def _threads(pid):
+    """Each thread's name, state and what it waits in, as the kernel sees them:
+    a game that hangs waits somewhere, one that is slow runs."""
+    found = []
+    for tid in sorted(os.listdir(f"/proc/{pid}/task"), key=int):
+        try:
+            with open(f"/proc/{pid}/task/{tid}/stat") as stat:
+                name, rest = stat.read().rsplit(")", 1)
+            with open(f"/proc/{pid}/task/{tid}/wchan") as wchan:
+                waits = wchan.read().strip() or "-"
+            with open(f"/proc/{pid}/task/{tid}/syscall") as syscall:
+                call = syscall.read().split()[0]
+        except OSError:  # ended meanwhile, or not ours to read
+            continue
+        found.append(f"{name.split('(', 1)[1]} {rest.split()[0]} in {waits} (syscall {call})")
+    return "; ".join(found)
+
+
 def _describe(clients):
     return ", ".join(f"{client.title!r} {'shown' if client.shown else 'minimised'}"
                      f"{' modal' if client.modal else ''}" for client in clients)
@@ -725,7 +761,8 @@ def main():
     print(f"monkey: {EVENTS} events and File > Exit in {seconds:.1f} s, seed {SEED}: "
           f"{monkey.opened['Level Analyzer']} level boxes, "
           f"{monkey.opened['Skill Improvement']} Skill Improvement boxes; "
-          "the game stayed alive and as designed, and ended with status 0")
+          "the game stayed alive and as designed, and ended with status 0 "
+          f"{monkey.exit_seconds:.2f} s after File > Exit")
     return 0
 
 
