@@ -178,11 +178,13 @@ class Session:
         finally:
             os.close(read)
 
-    def _start_openbox(self):
+    def _start_openbox(self, limit=30):
         """Openbox with Debian's own settings (not the user's), once it manages
-        the screen: it then names itself on the root window."""
-        from Xlib import X, display as xdisplay
-
+        the screen: once it answers a question in its event loop. It names
+        itself on the root window before it takes the root window's events,
+        and a window mapped in between was never managed (7 of 8 windows
+        mapped as soon as the name showed, beside two CPU hogs), nor a
+        question asked in between answered: it is asked again until it is."""
         # But no minimise animation: a window minimised and restored again while
         # it ran, at a test's pace, was seen to stay minimised for good.
         config = os.path.join(self.runtime_dir, "openbox.xml")
@@ -190,17 +192,18 @@ class Session:
             own.write(debian.read().replace("<animateIconify>yes<", "<animateIconify>no<"))
         self.openbox = self._spawn(["openbox", "--sm-disable", "--config-file", config],
                                    "openbox", env=self._display_environment(), stdout=subprocess.DEVNULL)
-        connection = xdisplay.Display(self.display)
+        screen = Screen(self.display)
+        deadline = time.monotonic() + limit
         try:
-            root = connection.screen().root
-            check = connection.intern_atom("_NET_SUPPORTING_WM_CHECK")
-            deadline = time.monotonic() + 10
-            while root.get_full_property(check, X.AnyPropertyType) is None:
-                if time.monotonic() > deadline:
-                    raise SessionError("openbox did not manage the screen within 10 s")
-                time.sleep(0.05)
+            while True:
+                try:
+                    screen.window_manager_round_trip(min(deadline, time.monotonic() + 1))
+                    return
+                except SessionError:
+                    if time.monotonic() > deadline:
+                        raise SessionError(f"openbox did not manage the screen within {limit} s")
         finally:
-            connection.close()
+            screen.close()
 
     def _start_weston(self):
         """A headless weston; it is ready once its socket takes connections."""
@@ -624,10 +627,10 @@ class Screen:
             if time.monotonic() > deadline:
                 raise SessionError(f"the window manager held a click for {limit} s")
             time.sleep(0.02)
-        self._window_manager_round_trip(deadline)
+        self.window_manager_round_trip(deadline)
         self._ping(game_window, deadline)
 
-    def _window_manager_round_trip(self, deadline):
+    def window_manager_round_trip(self, deadline):
         """Asks the window manager a question it answers in turn with every
         event and request that reached it before: the frame a window of ours
         would get, which it writes on that window."""
