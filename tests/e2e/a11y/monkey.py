@@ -28,6 +28,7 @@ replay follows the failed run's path closely but not always event for event.
 import collections
 import os
 import random
+import subprocess
 import sys
 import time
 import traceback
@@ -107,6 +108,10 @@ PAD_EVENTS = {"click": 8, "press": 4, "release": 4, "axis": 2, "unplug": 1}
 # How long a window manager and the game may take to put the windows in order
 # after an event; a dead end lasts.
 SETTLE_SECONDS = 2
+# How long a busy machine may take to end the game after File > Exit: some
+# hundredths of a second beside two CPU hogs here, yet once more than 10 s in
+# another release's root beside them.
+EXIT_SECONDS = 60
 
 
 class Failure(Exception):
@@ -126,6 +131,7 @@ class Monkey:
         self.main = None
         self.labels = {}
         self.exit_item = None
+        self.exit_seconds = None  # from File > Exit to the game's end
         self.seen = collections.Counter()  # checks that found each window open
         self.highest = {}  # each number label's highest reading
         self.opened = collections.Counter()  # boxes found newly open, and Restarts chosen
@@ -238,11 +244,16 @@ class Monkey:
             except Failure:
                 if attempt == 2:
                     raise
+        cpu = _cpu_seconds(self.game.process.pid)
         self.screen.key("e")
+        asked = time.monotonic()
         try:
-            status = self.game.process.wait(10)
-        except Exception:
-            raise Failure("the game still runs 10 s after File > Exit")
+            status = self.game.process.wait(EXIT_SECONDS)
+        except subprocess.TimeoutExpired:
+            raise Failure(f"the game still runs {EXIT_SECONDS} s after File > Exit, having used "
+                          f"{_cpu_seconds(self.game.process.pid) - cpu:.2f} s of processor time since; "
+                          f"{self.game.how_it_ended()}; its threads: {_threads(self.game.process.pid)}")
+        self.exit_seconds = time.monotonic() - asked
         if status != 0:
             raise Failure(f"File > Exit ended the game with status {status}")
         if "the main window closed by File > Exit" not in self.game.how_it_ended():
@@ -479,16 +490,31 @@ class Monkey:
         """Whether the window keeps the main window from taking input."""
         return client.modal or client.title in BOXES
 
-    def settled(self, condition):
-        """Whether `condition` holds now and still a moment later: an event sent
-        just before may not have reached the game yet."""
-        if not condition():
-            return False
-        time.sleep(0.05)
-        return condition()
-
     def blocked(self):
         return any(self.blocking(client) for client in self.clients())
+
+    def main_window(self):
+        return next(client for client in self.clients() if client.title == MAIN)
+
+    def caught_up(self):
+        """Once the window manager and the game have every event sent so far."""
+        try:
+            self.screen.caught_up(self.main_window().window)
+        except SessionError as error:
+            raise Failure(str(error))
+
+    def surely_blocked(self):
+        """Whether the main window takes no input, and nothing on its way to the
+        game can change that: the game itself says so (its buttons offer their
+        press only while the main window takes input), once it has handled
+        every event sent before. What the windows show is no proof: a click
+        that the window manager still held, on a box's button, once closed the
+        box after a close request to the main window had been judged safe, and
+        the request then ended the game."""
+        if not self.blocked():
+            return False
+        self.caught_up()
+        return not self.buttons[1].queryAction().nActions
 
     def desktop_event(self):
         kind = self.rng.choices(list(DESKTOP_EVENTS), weights=list(DESKTOP_EVENTS.values()))[0]
@@ -523,7 +549,7 @@ class Monkey:
         bar, then clicked, as a player looking for a way on does."""
         if not self.blocked():
             return "no blocked window"
-        main = next(client for client in self.clients() if client.title == MAIN)
+        main = self.main_window()
         self.screen.activate(main.window)
         time.sleep(0.05)  # as a player moves from the task bar to the window
         x, y, width, height = main.rect
@@ -540,31 +566,31 @@ class Monkey:
         if not targets:
             return "no window to close"
         target = self.rng.choice(targets)
-        if target.title == MAIN and not self.settled(self.blocked):
+        if target.title != MAIN:
+            self.screen.close_window(target.window)
+            return f"close box of {target.title!r}"
+        if not self.surely_blocked():
             return "no close box: the main window takes input again"
         self.screen.close_window(target.window)
-        return f"close box of {target.title!r}"
+        # Handled before anything sent after it, which might free the window.
+        self.caught_up()
+        return "close box of the blocked main window"
 
     def alt_f4(self):
         """Alt+F4, which the window manager turns into the focused window's close
-        box: not while that would close the main window that takes input."""
-        def harmless():
-            if self.blocked():
-                return True
-            active = self.screen.active_window()
-            focused = [client for client in self.clients() if client.window == active]
-            menus = [menu for _, _, menu in self.windows() if menu]
-            return bool(focused) and focused[0].title != MAIN and not menus
-        if not self.settled(harmless):
+        box: only while the main window is blocked, since while it takes input
+        every window of the game that can have the focus is the main window."""
+        if not self.surely_blocked():
             return "no Alt+F4: it would close the main window"
         self.screen.key("F4", alt=True)
+        self.caught_up()
         return "key Alt+F4"
 
     def double_click_menu_item(self):
         """Two clicks 1 ms apart on Help > Help or Help > About."""
         name = self.rng.choice(sorted(self.help_items))
         item = self.help_items[name]
-        main = next(client for client in self.clients() if client.title == MAIN)
+        main = self.main_window()
         if self.blocked() or self.screen.active_window() != main.window:
             return f"no double click on Help > {name}: the main window takes no keys"
         self.screen.key("Escape")
@@ -684,6 +710,31 @@ def print_rss(pid, count):
     print(f"monkey: VmRSS after {count} events: {kb} kB", flush=True)
 
 
+def _cpu_seconds(pid):
+    """The processor time the process has used so far, all its threads together."""
+    with open(f"/proc/{pid}/stat") as stat:
+        fields = stat.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
+def _threads(pid):
+    """Each thread's name, state and what it waits in, as the kernel sees them:
+    a game that hangs waits somewhere, one that is slow runs."""
+    found = []
+    for tid in sorted(os.listdir(f"/proc/{pid}/task"), key=int):
+        try:
+            with open(f"/proc/{pid}/task/{tid}/stat") as stat:
+                name, rest = stat.read().rsplit(")", 1)
+            with open(f"/proc/{pid}/task/{tid}/wchan") as wchan:
+                waits = wchan.read().strip() or "-"
+            with open(f"/proc/{pid}/task/{tid}/syscall") as syscall:
+                call = syscall.read().split()[0]
+        except OSError:  # ended meanwhile, or not ours to read
+            continue
+        found.append(f"{name.split('(', 1)[1]} {rest.split()[0]} in {waits} (syscall {call})")
+    return "; ".join(found)
+
+
 def _describe(clients):
     return ", ".join(f"{client.title!r} {'shown' if client.shown else 'minimised'}"
                      f"{' modal' if client.modal else ''}" for client in clients)
@@ -731,7 +782,8 @@ def main():
     print(f"monkey: {EVENTS} events and File > Exit in {seconds:.1f} s, seed {SEED}: "
           f"{monkey.opened['Level Analyzer']} level boxes, "
           f"{monkey.opened['Skill Improvement']} Skill Improvement boxes; "
-          "the game stayed alive and as designed, and ended with status 0")
+          "the game stayed alive and as designed, and ended with status 0 "
+          f"{monkey.exit_seconds:.2f} s after File > Exit")
     return 0
 
 

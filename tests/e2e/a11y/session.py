@@ -84,6 +84,7 @@ class Session:
         os.makedirs(log_dir, exist_ok=True)
         self.window_manager = window_manager
         self.wayland = wayland
+        self.openbox = None  # its process, when it runs
         self._children = []
         self.display = None
         self.wayland_display = None
@@ -177,29 +178,32 @@ class Session:
         finally:
             os.close(read)
 
-    def _start_openbox(self):
+    def _start_openbox(self, limit=30):
         """Openbox with Debian's own settings (not the user's), once it manages
-        the screen: it then names itself on the root window."""
-        from Xlib import X, display as xdisplay
-
+        the screen: once it answers a question in its event loop. It names
+        itself on the root window before it takes the root window's events,
+        and a window mapped in between was never managed (7 of 8 windows
+        mapped as soon as the name showed, beside two CPU hogs), nor a
+        question asked in between answered: it is asked again until it is."""
         # But no minimise animation: a window minimised and restored again while
         # it ran, at a test's pace, was seen to stay minimised for good.
         config = os.path.join(self.runtime_dir, "openbox.xml")
         with open("/etc/xdg/openbox/rc.xml") as debian, open(config, "w") as own:
             own.write(debian.read().replace("<animateIconify>yes<", "<animateIconify>no<"))
-        self._spawn(["openbox", "--sm-disable", "--config-file", config],
-                    "openbox", env=self._display_environment(), stdout=subprocess.DEVNULL)
-        connection = xdisplay.Display(self.display)
+        self.openbox = self._spawn(["openbox", "--sm-disable", "--config-file", config],
+                                   "openbox", env=self._display_environment(), stdout=subprocess.DEVNULL)
+        screen = Screen(self.display)
+        deadline = time.monotonic() + limit
         try:
-            root = connection.screen().root
-            check = connection.intern_atom("_NET_SUPPORTING_WM_CHECK")
-            deadline = time.monotonic() + 10
-            while root.get_full_property(check, X.AnyPropertyType) is None:
-                if time.monotonic() > deadline:
-                    raise SessionError("openbox did not manage the screen within 10 s")
-                time.sleep(0.05)
+            while True:
+                try:
+                    screen.window_manager_round_trip(min(deadline, time.monotonic() + 1))
+                    return
+                except SessionError:
+                    if time.monotonic() > deadline:
+                        raise SessionError(f"openbox did not manage the screen within {limit} s")
         finally:
-            connection.close()
+            screen.close()
 
     def _start_weston(self):
         """A headless weston; it is ready once its socket takes connections."""
@@ -455,6 +459,8 @@ class Screen:
         self.root = self.connection.screen().root
         self._alt = self._keycode("Alt_L")
         self._atoms = {}
+        self._probe = None  # a window of ours that the window manager answers on
+        self._pings = 0  # the last ping sent to the game
 
     def close(self):
         self.connection.close()
@@ -599,6 +605,73 @@ class Screen:
     def active_window(self):
         """The window that the window manager has focused, or 0."""
         return (self._property(self.root, "_NET_ACTIVE_WINDOW") or [0])[0]
+
+    # What the game has been sent, and when it has it.
+
+    def caught_up(self, game_window, limit=30):
+        """Returns once the window manager and the game have read every input
+        and request sent so far; `game_window` is any window of the game.
+
+        Openbox takes the buttons on every window with a synchronous grab, as
+        window managers that focus and raise the window clicked do: the X
+        server holds each click, and every pointer event after it, until the
+        window manager lets it through. A slowed window manager so hands a
+        burst of clicks to the game seconds after they were made, behind keys
+        and the game's answers over the accessibility bus, while the windows
+        still show what came before them. A held click keeps its button down
+        in the server's pointer state."""
+        X = self._X
+        deadline = time.monotonic() + limit
+        held = X.Button1Mask | X.Button2Mask | X.Button3Mask | X.Button4Mask | X.Button5Mask
+        while self.root.query_pointer().mask & held:
+            if time.monotonic() > deadline:
+                raise SessionError(f"the window manager held a click for {limit} s")
+            time.sleep(0.02)
+        self.window_manager_round_trip(deadline)
+        self._ping(game_window, deadline)
+
+    def window_manager_round_trip(self, deadline):
+        """Asks the window manager a question it answers in turn with every
+        event and request that reached it before: the frame a window of ours
+        would get, which it writes on that window."""
+        X = self._X
+        if self._probe is None:
+            self._probe = self.root.create_window(0, 0, 1, 1, 0, X.CopyFromParent, X.InputOnly,
+                                                  X.CopyFromParent, event_mask=X.PropertyChangeMask)
+        self._ask_window_manager(self._probe.id, "_NET_REQUEST_FRAME_EXTENTS", [])
+        extents = self._atom("_NET_FRAME_EXTENTS")
+        self._wait_for_event(lambda e: e.type == X.PropertyNotify and e.window.id == self._probe.id
+                             and e.atom == extents, deadline, "the window manager")
+
+    def _ping(self, window, deadline):
+        """The window manager's ping (_NET_WM_PING), sent to the game: Qt answers
+        it as it reads it from its connection to the X server, so after every
+        event that came before it, and hands what it read to the game before it
+        answers anything over the accessibility bus."""
+        from Xlib.protocol import event
+
+        X = self._X
+        if self._pings == 0:
+            self._pings = 0x7F000000  # apart from the window manager's own
+            self.root.change_attributes(event_mask=X.StructureNotifyMask)  # where answers go
+        self._pings += 1
+        token, protocols, ping = self._pings, self._atom("WM_PROTOCOLS"), self._atom("_NET_WM_PING")
+        target = self.connection.create_resource_object("window", window)
+        target.send_event(event.ClientMessage(window=target, client_type=protocols,
+                                              data=(32, [ping, token, window, 0, 0])), event_mask=0)
+        self.connection.flush()
+        self._wait_for_event(lambda e: e.type == X.ClientMessage and e.client_type == protocols
+                             and list(e.data[1][:2]) == [ping, token], deadline, "the game's ping")
+
+    def _wait_for_event(self, matches, deadline, what):
+        while True:
+            while self.connection.pending_events():
+                if matches(self.connection.next_event()):
+                    return
+            left = deadline - time.monotonic()
+            if left <= 0:
+                raise SessionError(f"{what} did not answer in time")
+            select.select([self.connection.fileno()], [], [], min(left, 0.1))
 
 
 # A window manager's window: its X id, title, area without the frame, whether it
