@@ -51,7 +51,7 @@ class HeldClicks(unittest.TestCase):
             finally:
                 os.kill(session.openbox.pid, signal.SIGCONT)
             screen.caught_up(window)
-            self.assertEqual(counter.name, "3")
+            self.assertEqual(counter.name, "Training clicks 3")
             screen.close()
 
 
