@@ -178,28 +178,23 @@ class Session:
             os.close(read)
 
     def _start_openbox(self):
-        """Openbox with Debian's own settings (not the user's), once it manages
-        the screen: it then names itself on the root window."""
-        from Xlib import X, display as xdisplay
-
+        """Openbox with Debian's own settings (not the user's), once it has
+        started: it names itself on the root window long before, and a window
+        mapped in between is never managed. It runs its --startup command once
+        it has started."""
         # But no minimise animation: a window minimised and restored again while
         # it ran, at a test's pace, was seen to stay minimised for good.
         config = os.path.join(self.runtime_dir, "openbox.xml")
         with open("/etc/xdg/openbox/rc.xml") as debian, open(config, "w") as own:
             own.write(debian.read().replace("<animateIconify>yes<", "<animateIconify>no<"))
-        self._spawn(["openbox", "--sm-disable", "--config-file", config],
+        started = os.path.join(self.runtime_dir, "openbox-started")
+        self._spawn(["openbox", "--sm-disable", "--config-file", config, "--startup", "touch " + started],
                     "openbox", env=self._display_environment(), stdout=subprocess.DEVNULL)
-        connection = xdisplay.Display(self.display)
-        try:
-            root = connection.screen().root
-            check = connection.intern_atom("_NET_SUPPORTING_WM_CHECK")
-            deadline = time.monotonic() + 10
-            while root.get_full_property(check, X.AnyPropertyType) is None:
-                if time.monotonic() > deadline:
-                    raise SessionError("openbox did not manage the screen within 10 s")
-                time.sleep(0.05)
-        finally:
-            connection.close()
+        deadline = time.monotonic() + 10
+        while not os.path.exists(started):
+            if time.monotonic() > deadline:
+                raise SessionError("openbox did not start within 10 s")
+            time.sleep(0.05)
 
     def _start_weston(self):
         """A headless weston; it is ready once its socket takes connections."""
