@@ -64,16 +64,28 @@ protected:
 
     // The main window, once the game has started and taken a name: typed
     // into the start-up window's box, which has the focus, then Tab to "On To
-    // The Game!" and Space.
+    // The Game!" and Space. Without one, notEntered_ says which step failed.
     std::optional<Window> enterGame() {
+        const auto fail = [this](const std::string& why) {
+            notEntered_ = why + "; logs in " + BRAWLVEX_E2E_OUTPUT_DIR;
+            return std::optional<Window>();
+        };
         game_ = std::make_unique<Child>(std::vector<std::string>{BRAWLVEX_EXECUTABLE}, env_, gameLog_, false);
-        const auto startup = game_->started() ? waitForWindow("^Information Center$", 10s) : std::nullopt;
-        if (!startup || !waitFor([&] { return active() == Id(*startup); }, 10s) ||
-            !input({"type", "--delay", "30", "Aria"}) || !input({"key", "Tab", "space"})) {
-            return std::nullopt;
+        if (!game_->started()) return fail("the game did not start");
+        const auto startup = waitForWindow("^Information Center$", 10s);
+        if (!startup) return fail("no start-up window within 10 s");
+        if (!waitFor([&] { return active() == Id(*startup); }, 10s)) {
+            return fail("the start-up window was not active within 10 s: " + property("root", "_NET_ACTIVE_WINDOW"));
+        }
+        for (const std::vector<std::string>& keys :
+             {std::vector<std::string>{"type", "--delay", "30", "Aria"}, {"key", "Tab", "space"}}) {
+            if (auto typed = input(keys); !typed) return fail(typed.message());
         }
         auto main = waitForWindow("^Brawlvex$", 10s);
-        if (main && !waitFor([&] { return active() == Id(*main); }, 10s)) return std::nullopt;
+        if (!main) return fail("no main window within 10 s of the name");
+        if (!waitFor([&] { return active() == Id(*main); }, 10s)) {
+            return fail("the main window was not active within 10 s: " + property("root", "_NET_ACTIVE_WINDOW"));
+        }
         return main;
     }
 
@@ -105,13 +117,20 @@ protected:
         return focused == Id(window) && top == Id(window) && !minimised(window);
     }
 
+    // Whether the game has drawn Help or About: their background shows at the
+    // top-left corner of the client area, where neither has a control.
+    bool drawn(const Window& window) {
+        return (grabScreen().pixel(window.rect.topLeft() + QPoint(2, 2)) & 0xFFFFFFu) == 0xFFE0C0u;
+    }
+
     // What the window manager says, for a failure's message.
     std::string described(const Window& main, const Window& other) {
         const auto state = [this](const Window& w) {
             return std::string(minimised(w) ? "minimised" : "shown");
         };
         return "main window " + main.id + " " + state(main) + ", " + other.id + " " + state(other) +
-               "; " + property("root", "_NET_ACTIVE_WINDOW") + property("root", "_NET_CLIENT_LIST_STACKING");
+               "; " + property("root", "_NET_ACTIVE_WINDOW") + property("root", "_NET_CLIENT_LIST_STACKING") +
+               "main window " + property(main.id, "_NET_WM_STATE") + other.id + " " + property(other.id, "_NET_WM_STATE");
     }
 
     // Clicks the training button `times` times, each once the game has drawn
@@ -136,6 +155,7 @@ protected:
     }
 
     std::unique_ptr<Child> game_;
+    std::string notEntered_;
 };
 
 TEST_F(UnderAWindowManager, AClickOnTheBlockedMainWindowLeavesTheWindowThatBlocksItInFront) {
@@ -152,7 +172,7 @@ TEST_F(UnderAWindowManager, AClickOnTheBlockedMainWindowLeavesTheWindowThatBlock
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const auto main = enterGame();
-        ASSERT_TRUE(main) << "no main window; logs in " << BRAWLVEX_E2E_OUTPUT_DIR;
+        ASSERT_TRUE(main) << notEntered_;
         std::optional<Window> blocker;
         if (c.openKey) {
             blocker = openFromHelpMenu(c.openKey, c.title);
@@ -199,10 +219,15 @@ TEST_F(UnderAWindowManager, MinimisingHelpOrAboutNeverLeavesTheMainWindowShownAl
         for (const Path& path : paths) {
             SCOPED_TRACE(std::string(title) + ", " + path.what);
             const auto main = enterGame();
-            ASSERT_TRUE(main) << "no main window; logs in " << BRAWLVEX_E2E_OUTPUT_DIR;
+            ASSERT_TRUE(main) << notEntered_;
             const auto open = openFromHelpMenu(key, title);
             ASSERT_TRUE(open) << "it did not open";
             ASSERT_TRUE(waitFor([&] { return inFrontAndFocused(*open) == true; }, 10s)) << described(*main, *open);
+            // The window manager shows and focuses the window before the game has
+            // taken in that it is shown; the game then asks for it to be
+            // activated, which would bring back a window minimised meanwhile.
+            // Drawn, it has been taken in.
+            ASSERT_TRUE(waitFor([&] { return drawn(*open); }, 10s)) << "it was not drawn";
 
             ASSERT_TRUE(input({"windowminimize", path.minimiseTheOpenWindow ? open->id : main->id}));
             ASSERT_TRUE(waitFor([&] { return minimised(*open); }, 10s)) << described(*main, *open);
@@ -261,7 +286,7 @@ TEST_F(UnderAWindowManager, ACloseRequestToTheBlockedMainWindowIsNotActedOnOnceH
     env_ = SessionEnvironment({"QT_LOGGING_RULES=brawlvex.end.info=true"});
     const std::streamoff logStart = std::ifstream(gameLog_, std::ios::ate).tellg();
     const auto main = enterGame();
-    ASSERT_TRUE(main) << "no main window; logs in " << BRAWLVEX_E2E_OUTPUT_DIR;
+    ASSERT_TRUE(main) << notEntered_;
     const auto help = openFromHelpMenu("h", "^Help$");
     ASSERT_TRUE(help) << "Help did not open";
     ASSERT_TRUE(waitFor([&] { return inFrontAndFocused(*help) == true; }, 10s)) << described(*main, *help);
@@ -339,7 +364,7 @@ TEST_F(OnASmallScreen, HelpAndAboutKeepTheirFramesOnTheScreenTitleBarIncluded) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
         const auto main = enterGame();
-        ASSERT_TRUE(main) << "no main window; logs in " << BRAWLVEX_E2E_OUTPUT_DIR;
+        ASSERT_TRUE(main) << notEntered_;
         const auto open = openFromHelpMenu(c.key, c.title);
         ASSERT_TRUE(open) << "it did not open";
         std::optional<Framed> placed;
@@ -387,7 +412,7 @@ TEST_F(OnASmallScreen, TheStartUpAndMainWindowsKeepTheirTitleBarsOnTheScreen) {
     game_.reset();
 
     const auto main = enterGame();
-    ASSERT_TRUE(main) << "no main window; logs in " << BRAWLVEX_E2E_OUTPUT_DIR;
+    ASSERT_TRUE(main) << notEntered_;
     SCOPED_TRACE("the main window");
     const auto placed = placedOnTheScreen(*main);
     ASSERT_TRUE(placed);

@@ -29,17 +29,21 @@ void XClientTest::StartWindowManager() {
     }
     const std::vector<std::string> env = SessionEnvironment({});
     const std::string log = OutputFile("openbox.log");
-    windowManager_ = std::make_unique<Child>(std::vector<std::string>{"openbox", "--sm-disable"}, env, log, false);
-    // It manages the screen once it has named its check window on the root.
+    // Openbox names its check window on the root long before it has started:
+    // a window mapped in between is never managed, and stays unmapped. It runs
+    // its --startup command once it has started, which marks the root.
+    windowManager_ = std::make_unique<Child>(
+        std::vector<std::string>{"openbox", "--sm-disable", "--startup",
+                                 "xprop -root -f _BRAWLVEX_WM_STARTED 32c -set _BRAWLVEX_WM_STARTED 1"},
+        env, log, false);
     const bool managing = waitFor(
         [&] {
-            const CommandResult result =
-                RunCommand({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}, env, log, 5s);
+            const CommandResult result = RunCommand({"xprop", "-root", "_BRAWLVEX_WM_STARTED"}, env, log, 5s);
             return result.finished && result.status == 0 &&
-                   result.output.find("window id #") != std::string::npos;
+                   result.output.find("_BRAWLVEX_WM_STARTED(CARDINAL) = 1") != std::string::npos;
         },
         10s);
-    if (!managing) setupError_ = "openbox did not take the screen within 10 s; see " + log;
+    if (!managing) setupError_ = "openbox did not start within 10 s; see " + log;
 }
 
 void XClientTest::TearDownTestSuite() {
