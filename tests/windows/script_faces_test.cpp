@@ -19,7 +19,6 @@
 #include <set>
 
 #include "about_window.h"
-#include "application.h"
 #include "fonts.h"
 #include "help_window.h"
 #include "roster.h"
@@ -207,11 +206,3 @@ TEST(ScriptFaces, WithoutAFaceForTheScriptTheGameKeepsItsOwn) {
 
 }  // namespace
 }  // namespace brawlvex::testing
-
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    ::testing::InitGoogleTest(&argc, argv);
-    QApplication app(argc, argv);
-    brawlvex::ConfigureApplication(app);
-    return RUN_ALL_TESTS();
-}
