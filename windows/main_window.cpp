@@ -57,10 +57,20 @@ QString ValueName(const char* named, const QString& value) {
     return QCoreApplication::translate("MainWindow", named).arg(value);
 }
 
+// A burst of training clicks would queue an utterance a click: the count is
+// said at every tenth.
+bool IsTrainingMilestone(const QString& count) {
+    bool isNumber = false;
+    const int clicks = count.toInt(&isNumber);
+    return isNumber && clicks % 10 == 0;
+}
+
 }  // namespace
 
-MainWindow::MainWindow(const std::string& playerName, QWidget* startupWindow, MessageBox* box)
-    : ownBox_(this), box_(box ? *box : ownBox_) {
+MainWindow::MainWindow(const std::string& playerName, QWidget* startupWindow, MessageBox* box,
+                       Announcer* announcer)
+    : ownBox_(this), box_(box ? *box : ownBox_), screenReader_(this),
+      announcer_(announcer ? *announcer : screenReader_) {
     InstallButtonAccessibility();
     InstallMenuItemAccessibility();
     buildWindow();
@@ -290,9 +300,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 void MainWindow::render() {
     // A label's text is compared with the one last shown and converted only
     // when the rules changed it: a long name is converted once, not at every
-    // event.
+    // event. What changed is then announced, the battle log's line first.
     const bool first = !shownDisplay_;
     if (first) shownDisplay_.emplace();
+    QStringList line, values, words;
     for (const auto& [label, text, named] : numberLabels_) {
         std::string& shown = (*shownDisplay_).*text;
         const std::string& now = game_.display.*text;
@@ -301,15 +312,27 @@ void MainWindow::render() {
         const QString number = QString::fromStdString(now);
         SetLabelText(label, number);
         label->setAccessibleName(ValueName(named, number));
+        values << label->accessibleName();
     }
     for (const auto& [label, text, named] : wordLabels_) {
         Text& shown = (*shownDisplay_).*text;
         const Text& now = game_.display.*text;
         if (!first && shown == now) continue;
         shown = now;
-        SetLabelText(label, Render(now));
+        const QString rendered = Render(now);
+        SetLabelText(label, rendered);
         // A word in a value's place, the counter's "Counter", is named by itself.
-        if (named) label->setAccessibleName(now.translated() ? QString() : ValueName(named, Render(now)));
+        if (named) label->setAccessibleName(now.translated() ? QString() : ValueName(named, rendered));
+        if (text == &Display::battle) {
+            line << rendered;
+        } else if (text != &Display::Label1) {
+            words << rendered;
+        } else if (IsTrainingMilestone(rendered)) {
+            words << label->accessibleName();
+        }
+    }
+    if (const QStringList said = line + values + words; !first && !said.isEmpty()) {
+        announcer_.announce(Announcer::Utterance(said));
     }
     renderFigure();
     const Surface& surface = game_.surface;

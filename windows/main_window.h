@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "after_event.h"
+#include "announcer.h"
 #include "game.h"
 #include "poses.h"
 #include "qt_message_box.h"
@@ -33,9 +34,11 @@ class MainWindow : public QMainWindow {
 public:
     // Loading the window starts the game: the start-up window, when given, is
     // discarded, then StartGame runs and the timers start. The polls announce
-    // through `box`, or through real message boxes over this window when null.
+    // through `box`, or through real message boxes over this window when null;
+    // what each action changed is said through `announcer`, or to the
+    // desktop's screen reader when null.
     explicit MainWindow(const std::string& playerName, QWidget* startupWindow = nullptr,
-                        MessageBox* box = nullptr);
+                        MessageBox* box = nullptr, Announcer* announcer = nullptr);
 
     // The one game of the run.
     Game& game() { return game_; }
@@ -102,6 +105,8 @@ private:
     QtMessageBox ownBox_;
     MessageBox& box_;
     ShownFirst pollBox_{*this};
+    ScreenReaderAnnouncer screenReader_;
+    Announcer& announcer_;
 
     QPushButton* Command1_ = nullptr;
     QPushButton* Command3_ = nullptr;
