@@ -10,6 +10,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 preset=${1:?usage: $0 PRESET [RUNS]} runs=${2:-20}
 
+# The locale the test command runs them in: a root made by debootstrap has
+# none set, and Qt then warns about the C locale on every start.
+export LANG=C.UTF-8
+unset LANGUAGE LC_ALL LC_MESSAGES
+
 hogs=()
 trap 'kill "${hogs[@]}" 2>/dev/null || true' EXIT
 for _ in 1 2; do

@@ -28,6 +28,7 @@ replay follows the failed run's path closely but not always event for event.
 import collections
 import os
 import random
+import shutil
 import subprocess
 import sys
 import time
@@ -252,7 +253,8 @@ class Monkey:
         except subprocess.TimeoutExpired:
             raise Failure(f"the game still runs {EXIT_SECONDS} s after File > Exit, having used "
                           f"{_cpu_seconds(self.game.process.pid) - cpu:.2f} s of processor time since; "
-                          f"{self.game.how_it_ended()}; its threads: {_threads(self.game.process.pid)}")
+                          f"{self.game.how_it_ended()}; its threads: {_threads(self.game.process.pid)}"
+                          f"{_stacks(self.game.process.pid)}")
         self.exit_seconds = time.monotonic() - asked
         if status != 0:
             raise Failure(f"File > Exit ended the game with status {status}")
@@ -733,6 +735,20 @@ def _threads(pid):
             continue
         found.append(f"{name.split('(', 1)[1]} {rest.split()[0]} in {waits} (syscall {call})")
     return "; ".join(found)
+
+
+def _stacks(pid):
+    """Where each thread of a hung game stands, read by gdb when the machine
+    has it (the kernel alone tells only the system call it waits in)."""
+    if not shutil.which("gdb"):
+        return ""
+    try:
+        traced = subprocess.run(["gdb", "-p", str(pid), "-batch", "-nx", "-ex", "thread apply all bt 30"],
+                                capture_output=True, text=True, timeout=120)
+    except subprocess.TimeoutExpired:
+        return "; gdb did not answer within 120 s"
+    frames = [line for line in traced.stdout.splitlines() if line.startswith(("Thread ", "#"))]
+    return "; its stacks:\n" + "\n".join(frames)
 
 
 def _describe(clients):
