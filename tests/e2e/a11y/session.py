@@ -130,8 +130,8 @@ class Session:
 
         read, write = os.pipe()
         self.spawn(["dbus-daemon", "--session", "--nofork", "--nopidfile",
-                     f"--print-address={write}"], "session-bus", pass_fds=(write,),
-                    stdout=subprocess.DEVNULL)
+                    f"--print-address={write}"], "session-bus", pass_fds=(write,),
+                   stdout=subprocess.DEVNULL)
         os.close(write)
         try:
             self.session_bus = _read_line(read, 10, "the session bus")
@@ -145,7 +145,7 @@ class Session:
         # X root window (when there is one).
         env = dict(self._display_environment(), DBUS_SESSION_BUS_ADDRESS=self.session_bus)
         self.spawn([launcher, "--launch-immediately"], "accessibility-bus", env=env,
-                    stdout=subprocess.DEVNULL)
+                   stdout=subprocess.DEVNULL)
         self.accessibility_bus = self._ask_accessibility_bus()
 
         # For this process's own AT-SPI client (libatspi reads these).
@@ -174,7 +174,7 @@ class Session:
         # client that connected meanwhile, as a busy machine showed.
         read, write = os.pipe()
         self.spawn(["Xvfb", "-displayfd", str(write), "-nolisten", "tcp", "-noreset", "-screen", "0",
-                     "1024x768x24", "-dpi", "96"], "xvfb", pass_fds=(write,), stdout=subprocess.DEVNULL)
+                    "1024x768x24", "-dpi", "96"], "xvfb", pass_fds=(write,), stdout=subprocess.DEVNULL)
         os.close(write)
         try:
             self.display = ":" + _read_line(read, 10, "Xvfb")
@@ -194,7 +194,7 @@ class Session:
         with open("/etc/xdg/openbox/rc.xml") as debian, open(config, "w") as own:
             own.write(debian.read().replace("<animateIconify>yes<", "<animateIconify>no<"))
         self.openbox = self.spawn(["openbox", "--sm-disable", "--config-file", config],
-                                   "openbox", env=self._display_environment(), stdout=subprocess.DEVNULL)
+                                  "openbox", env=self._display_environment(), stdout=subprocess.DEVNULL)
         screen = Screen(self.display)
         deadline = time.monotonic() + limit
         try:
@@ -212,8 +212,8 @@ class Session:
         """A headless weston; it is ready once its socket takes connections."""
         self.wayland_display = "wayland-brawlvex"
         self.spawn(["weston", "--backend=headless-backend.so", "--no-config", "--idle-time=0",
-                     "--width=1024", "--height=768", f"--socket={self.wayland_display}"],
-                    "weston", env=self._display_environment(), stdout=subprocess.DEVNULL)
+                    "--width=1024", "--height=768", f"--socket={self.wayland_display}"],
+                   "weston", env=self._display_environment(), stdout=subprocess.DEVNULL)
         path = os.path.join(self.runtime_dir, self.wayland_display)
         deadline = time.monotonic() + 10
         while True:
