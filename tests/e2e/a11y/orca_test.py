@@ -126,9 +126,11 @@ class PlayedWithOrca(unittest.TestCase):
         mark = self.orca.mark()
         with self.screen.holding("Alt_L"):
             self.orca.wait_for(self.orca.left_alt(), mark, HEARING_SECONDS)
-            # The game answers after what reached it before: Alt's copy, which
-            # Orca let through as it echoed the key.
-            self.assertTrue(self.main.name)
+            # Orca lets Alt through as it echoes it. The game queues Alt's copy
+            # as it takes Orca's answer, and answers a second question only
+            # after what it queued before the first.
+            for _ in range(2):
+                self.assertTrue(self.main.name)
             with self.screen.holding(letter):
                 self.orca.wait_for(said(first_item), mark, HEARING_SECONDS)
 
