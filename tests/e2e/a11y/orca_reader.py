@@ -74,12 +74,9 @@ class Orca:
         self.log_path = os.path.join(session.log_dir, f"orca-{log_name}-debug.log")
         # Where Orca's errors go, and what it prints (that another Orca runs, say).
         self.printed_path = os.path.join(session.log_dir, f"orca-{log_name}.log")
-        self.utterances = []
+        self.speech = None  # a SpeechLog once Orca has started it
         self.process = None
         self._children = []
-        self._log = None
-        self._partial = b""  # the start of a line not yet written whole
-        self._open = None  # an utterance whose text goes on in the next line
 
     def __enter__(self):
         try:
@@ -104,9 +101,8 @@ class Orca:
                     child.kill()
                     child.wait()
         self._children.clear()
-        if self._log:
-            self._log.close()
-            self._log = None
+        if self.speech:
+            self.speech.close()
 
     def button(self, name):
         """A pattern of what Orca says as a button takes the focus."""
@@ -176,7 +172,7 @@ class Orca:
             if self.process.poll() is not None or time.monotonic() > deadline:
                 raise SessionError(f"Orca wrote no debug log: {self._ending()}")
             time.sleep(0.05)
-        self._log = open(self.log_path, "rb")
+        self.speech = SpeechLog(self.log_path)
 
     def _ending(self):
         """How Orca ended, with what it printed, for a failure's message."""
@@ -184,9 +180,49 @@ class Orca:
             printed = printed.read()[-2000:].strip()
         return f"it ended with {self.process.poll()} and printed:\n{printed}"
 
-    def _read(self):
-        """Takes in what Orca has written since the last call, whole lines only."""
-        *lines, self._partial = (self._partial + self._log.read()).split(b"\n")
+    def mark(self):
+        """Where what Orca says from now on begins, for wait_for()."""
+        self.speech.read()
+        return len(self.speech.utterances)
+
+    def wait_for(self, pattern, after, limit):
+        """The first utterance from the mark `after` on that the regular
+        expression `pattern` matches, waiting for it up to `limit` seconds."""
+        compiled = re.compile(pattern)
+        deadline = time.monotonic() + limit
+        seen = after
+        utterances = self.speech.utterances
+        while True:
+            self.speech.read()
+            for utterance in utterances[seen:]:
+                if compiled.search(utterance):
+                    return utterance
+            seen = max(seen, len(utterances))
+            if self.process.poll() is not None:
+                raise AssertionError(f"Orca ended before it said {pattern!r}: {self._ending()}")
+            if time.monotonic() > deadline:
+                last = "\n  ".join(repr(u) for u in utterances[after:][-15:]) or "nothing"
+                raise AssertionError(f"Orca did not say {pattern!r} within {limit} s; it said:\n  "
+                                     f"{last}\n(see {self.log_path})")
+            time.sleep(0.02)
+
+
+class SpeechLog:
+    """The utterances in Orca's debug log at `path`, in the order Orca spoke
+    them, as far as Orca has written the log at the last read()."""
+
+    def __init__(self, path):
+        self.utterances = []
+        self._file = open(path, "rb")
+        self._partial = b""  # the start of a line not yet written whole
+        self._open = None  # an utterance whose text goes on in the next line
+
+    def close(self):
+        self._file.close()
+
+    def read(self):
+        """Takes in the whole lines written since the last call."""
+        *lines, self._partial = (self._partial + self._file.read()).split(b"\n")
         for line in (raw.decode(errors="replace") for raw in lines):
             if self._open is not None:
                 if line.startswith(_CONTINUATION):
@@ -206,31 +242,6 @@ class Orca:
         if closed:
             self.utterances.append(closed.group(1))
             self._open = None
-
-    def mark(self):
-        """Where what Orca says from now on begins, for wait_for()."""
-        self._read()
-        return len(self.utterances)
-
-    def wait_for(self, pattern, after, limit):
-        """The first utterance from the mark `after` on that the regular
-        expression `pattern` matches, waiting for it up to `limit` seconds."""
-        compiled = re.compile(pattern)
-        deadline = time.monotonic() + limit
-        seen = after
-        while True:
-            self._read()
-            for utterance in self.utterances[seen:]:
-                if compiled.search(utterance):
-                    return utterance
-            seen = max(seen, len(self.utterances))
-            if self.process.poll() is not None:
-                raise AssertionError(f"Orca ended before it said {pattern!r}: {self._ending()}")
-            if time.monotonic() > deadline:
-                last = "\n  ".join(repr(u) for u in self.utterances[after:][-15:]) or "nothing"
-                raise AssertionError(f"Orca did not say {pattern!r} within {limit} s; it said:\n  "
-                                     f"{last}\n(see {self.log_path})")
-            time.sleep(0.02)
 
 
 def said(text, number=None):
