@@ -26,8 +26,9 @@ from session import SessionError
 #
 # An utterance is a line of the debug log, after a time stamp:
 #   01:02:03.456789 - SPEECH OUTPUT: 'Attack! push button.'{'established': False}
-# Orca 43 writes the voice right after the closing quote, later releases after
-# a blank; a text with line breaks goes on over lines indented by 18 blanks.
+# The voice follows the closing quote at once or after a blank (a key's echo,
+# a voice named); a text with line breaks goes on over lines indented by 18
+# blanks.
 _UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*)$")
 _CONTINUATION = " " * 18
 _CLOSED = re.compile(r"^(.*?)'(?=$|[ {<\[]|voice=)", re.S)
