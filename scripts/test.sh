@@ -45,25 +45,28 @@ if [[ ${1-} != --here ]]; then
     checks=tests/install
     in_bare_root() { bash scripts/distro.sh --bare --file "$checks/common.sh" "$@"; }
     started=$SECONDS
+    # Each step's heading tells how far into the run it starts, so that CI's
+    # log shows where its time goes.
+    step() { echo "=== [$(((SECONDS - started) / 60)) min] $*"; }
 
-    echo "=== Debian 12 (bookworm), here: ${stages[bookworm]}"
+    step "Debian 12 (bookworm), here: ${stages[bookworm]}"
     # shellcheck disable=SC2086 # the stages are words
     bash scripts/test.sh --here ${stages[bookworm]}
     tarball=$(release_tarball .)
-    echo "=== Debian 12: the package in a bare root"
+    step "Debian 12: the package in a bare root"
     in_bare_root --file "$checks/installed_package_test.sh" --file "$(release_package .)" bookworm \
         bash installed_package_test.sh "$(basename "$(release_package .)")"
-    echo "=== Debian 12: the source release in a bare builder's root"
+    step "Debian 12: the source release in a bare builder's root"
     in_bare_root --file "$checks/bare_root_test.sh" --file "$tarball" bookworm \
         bash bare_root_test.sh "$(basename "$tarball")"
 
     for release in trixie sid; do
-        echo "=== Debian $release, in its root: ${stages[$release]}"
+        step "Debian $release, in its root: ${stages[$release]}"
         # shellcheck disable=SC2086
         bash scripts/distro.sh --file "$tarball" "$release" \
             bash scripts/test.sh --here ${stages[$release]} --foreign-tarball "../$(basename "$tarball")"
         package=$(release_package "$roots/$release/build/brawlvex")
-        echo "=== Debian $release: the package in a bare root"
+        step "Debian $release: the package in a bare root"
         in_bare_root --file "$checks/installed_package_test.sh" --file "$package" "$release" \
             bash installed_package_test.sh "$(basename "$package")"
     done
@@ -92,7 +95,7 @@ unset LANGUAGE LC_ALL LC_MESSAGES
 jobs=$(nproc)
 
 for stage in "${stages_here[@]}"; do
-    echo "=== $(this_release): stage $stage"
+    echo "=== $(this_release): stage $stage, from $(date -u +%H:%M:%S)"
     case $stage in
     default)
         # The benchmarks are built too, so that they keep up with the code they measure.

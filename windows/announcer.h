@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 
 class QWidget;
 
@@ -29,7 +30,9 @@ public:
 
 private:
     QWidget* window_;
-    QWidget* notice_ = nullptr;  // made at the first announcement, before Qt 6.8 only
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    QWidget* notice_ = nullptr;  // made at the first announcement
+#endif
 };
 
 }  // namespace brawlvex
