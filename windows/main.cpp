@@ -8,6 +8,7 @@
 #include "command_line.h"
 #include "display_guard.h"
 #include "fonts.h"
+#include "run_end.h"
 #include "startup_window.h"
 #include "translations.h"
 
@@ -29,6 +30,7 @@ int main(int argc, char* argv[]) {
     // Until Qt's platform is up with a screen: without one the run ends in
     // one line.
     std::optional<brawlvex::DisplayGuard> noDisplay(std::in_place, argc, argv);
+    const brawlvex::ClosedDownTrace closedDown;
     QApplication app(argc, argv);
     noDisplay->requireScreen(app);
     noDisplay.reset();
@@ -41,5 +43,5 @@ int main(int argc, char* argv[]) {
     // The pads are looked for once the first window is on its way: no one
     // reaches for a pad in the first milliseconds, and the window comes sooner.
     QTimer::singleShot(0, &app, [&app] { brawlvex::StartGamepads(app); });
-    return QApplication::exec();
+    return brawlvex::ExecWithRunEndTrace();
 }

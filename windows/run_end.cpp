@@ -82,4 +82,12 @@ QString LastInput() {
         .arg(last.at.elapsed());
 }
 
+int ExecWithRunEndTrace() {
+    const int status = QApplication::exec();
+    qCInfo(lcRunEnd).nospace() << "the event loop ended with status " << status;
+    return status;
+}
+
+ClosedDownTrace::~ClosedDownTrace() { qCInfo(lcRunEnd) << "the run closed down"; }
+
 }  // namespace brawlvex

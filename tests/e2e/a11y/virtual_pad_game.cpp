@@ -31,6 +31,7 @@
 
 #include "application.h"
 #include "gamepad.h"
+#include "run_end.h"
 #include "startup_window.h"
 #include "translations.h"
 #include "../../windows/virtual_pad.h"
@@ -135,6 +136,7 @@ private:
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    const brawlvex::ClosedDownTrace closedDown;
     QApplication app(argc, argv);
     brawlvex::InstallTranslations(app);
     brawlvex::ConfigureApplication(app);
@@ -142,5 +144,5 @@ int main(int argc, char* argv[]) {
     VirtualPadDriver driver(*app.findChild<brawlvex::Gamepad*>());
     auto* startup = new brawlvex::StartupWindow;
     startup->show();
-    return QApplication::exec();
+    return brawlvex::ExecWithRunEndTrace();
 }
