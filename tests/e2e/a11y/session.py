@@ -524,6 +524,13 @@ class Screen:
         geometry = window.get_geometry()
         return corner.x, corner.y, geometry.width, geometry.height
 
+    def pixel(self, x, y):
+        """The colour the screen shows at (x, y) in root coordinates, as
+        (red, green, blue)."""
+        image = self.root.get_image(x, y, 1, 1, self._X.ZPixmap, 0xFFFFFFFF)
+        blue, green, red = image.data[0], image.data[1], image.data[2]  # the server's 32-bit pixels
+        return red, green, blue
+
     def managed(self):
         """Whether a window manager runs (it then keeps the client list)."""
         return bool(self._property(self.root, "_NET_SUPPORTING_WM_CHECK"))

@@ -44,6 +44,13 @@ class WindowList(unittest.TestCase):
     def shown(self):
         return sorted(c.title for c in self.screen.clients(self.game.process.pid) if c.shown)
 
+    def drawn(self, title):
+        """Whether the game has drawn Help or About: their background (#FFE0C0)
+        shows at the top-left corner of the client area, where neither has a
+        control."""
+        x, y, _, _ = self.client(title).rect
+        return self.screen.pixel(x + 2, y + 2) == (0xFF, 0xE0, 0xC0)
+
     def names(self):
         return sorted(window.name for window in self.game.windows())
 
@@ -67,6 +74,11 @@ class WindowList(unittest.TestCase):
                 # The Help menu's item; the menu itself is also named "Help".
                 self.assertTrue(press(find_all(main, role=Role.MENU_ITEM, name=item)[-1]))
                 self.assertTrue(wait_until(lambda: self.shown() == sorted(["Brawlvex", item])), self.shown())
+                # The window manager shows and focuses the window before the game
+                # has taken in that it is shown; the game then asks for it to be
+                # activated, which would bring back a window minimised meanwhile.
+                # Drawn, it has been taken in.
+                self.assertTrue(wait_until(lambda: self.drawn(item), 10), f"{item} was not drawn")
                 self.screen.minimise(self.client(item).window)
                 self.assertTrue(wait_until(lambda: self.shown() == []), self.shown())
                 self.assertEqual(self.names(), sorted(["Brawlvex", item]))
