@@ -186,6 +186,11 @@ class Orca:
         self.speech.read()
         return len(self.speech.utterances)
 
+    def said_since(self, after):
+        """What Orca has said from the mark `after` on."""
+        self.speech.read()
+        return self.speech.utterances[after:]
+
     def wait_for(self, pattern, after, limit):
         """The first utterance from the mark `after` on that the regular
         expression `pattern` matches, waiting for it up to `limit` seconds."""

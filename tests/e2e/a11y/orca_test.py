@@ -10,6 +10,7 @@ One language a process: python3 orca_test.py PlayedWithOrca.test_german
 """
 
 import os
+import re
 import sys
 import unittest
 
@@ -180,10 +181,13 @@ class PlayedWithOrca(unittest.TestCase):
             self.assertTrue(wait_until(lambda: self.counter.name == texts["clicks"].format(count),
                                        HEARING_SECONDS), repr(self.counter.name))
         title, text = texts["box"]
-        for pattern in (said(texts["clicks"], 50), said(title), said(text)):
+        for pattern in (said(texts["clicks"], 50), said(title), said(text), self.orca.button("OK")):
             self.orca.wait_for(pattern, mark, HEARING_SECONDS)
         # OK has the focus; the button shows its small look after an even count.
         self.key("space", self.orca.button(texts["small train"]))
+        # Said with the box, and not again as OK takes the focus: a player hears it once.
+        heard = [u for u in self.orca.said_since(mark) if re.search(said(text), u)]
+        self.assertEqual(len(heard), 1, f"the box's text was said {len(heard)} times: {heard}")
 
     def read_help(self):
         texts = self.texts
