@@ -46,6 +46,9 @@ test_packages=(
     dbus-daemon           # a private session bus for the accessibility tests
     at-spi2-core          # the accessibility bus and its registry
     python3-pyatspi       # the accessibility tests' client
+    orca                  # the screen reader a blind player hears the game through
+    speech-dispatcher     # Orca's speech, which the screen-reader test sends to no sound device
+    speech-dispatcher-espeak-ng  # the voice it speaks with
     python3-xlib          # real input and the window list for the monkey
     weston                # a headless Wayland compositor for the native Wayland test
     qt6-wayland           # Qt's Wayland platform plugin, for the same test and a start without a compositor

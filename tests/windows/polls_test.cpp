@@ -1,4 +1,6 @@
 // The two polls: when they run, what their boxes show, and an idle window's cost.
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QAction>
 #include <QLabel>
 #include <QMessageBox>
@@ -311,6 +313,16 @@ TEST(MessageBoxes, ThePollsShowARealInformationBoxWithOneOkButton) {
         ASSERT_NE(box, nullptr);
         title = box->windowTitle();
         text = box->text();
+        // A screen reader reads a box's text with the box only while no key
+        // can take the focus to it, and none can.
+        auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+        ASSERT_NE(label, nullptr);
+        EXPECT_FALSE(label->focusPolicy() & Qt::TabFocus);
+        QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(label);
+        EXPECT_EQ(heard->role(), QAccessible::StaticText);
+        EXPECT_EQ(heard->text(QAccessible::Name), text);
+        EXPECT_FALSE(heard->state().focusable);
+        EXPECT_TRUE(!heard->actionInterface() || heard->actionInterface()->actionNames().isEmpty());
         icon = box->icon();
         buttons = box->standardButtons();
         modal = box->isModal();

@@ -7,6 +7,7 @@ pyatspi needs the buses before its first call, so a process holds one session.
 """
 
 import collections
+import contextlib
 import ctypes
 import os
 import select
@@ -103,7 +104,9 @@ class Session:
     def __exit__(self, *exc):
         self.stop()
 
-    def _spawn(self, argv, what, **kwargs):
+    def spawn(self, argv, what, **kwargs):
+        """Starts a child that the session stops, its standard error written
+        to `what`.log in the log directory."""
         if shutil.which(argv[0]) is None and not os.access(argv[0], os.X_OK):
             raise SessionError(f"{argv[0]} is missing (scripts/deps.sh installs it)")
         log = open(os.path.join(self.log_dir, what + ".log"), "ab")
@@ -126,9 +129,9 @@ class Session:
             self._start_openbox()
 
         read, write = os.pipe()
-        self._spawn(["dbus-daemon", "--session", "--nofork", "--nopidfile",
-                     f"--print-address={write}"], "session-bus", pass_fds=(write,),
-                    stdout=subprocess.DEVNULL)
+        self.spawn(["dbus-daemon", "--session", "--nofork", "--nopidfile",
+                    f"--print-address={write}"], "session-bus", pass_fds=(write,),
+                   stdout=subprocess.DEVNULL)
         os.close(write)
         try:
             self.session_bus = _read_line(read, 10, "the session bus")
@@ -141,8 +144,8 @@ class Session:
         # As on a desktop, the bus's address is then on the session bus and on the
         # X root window (when there is one).
         env = dict(self._display_environment(), DBUS_SESSION_BUS_ADDRESS=self.session_bus)
-        self._spawn([launcher, "--launch-immediately"], "accessibility-bus", env=env,
-                    stdout=subprocess.DEVNULL)
+        self.spawn([launcher, "--launch-immediately"], "accessibility-bus", env=env,
+                   stdout=subprocess.DEVNULL)
         self.accessibility_bus = self._ask_accessibility_bus()
 
         # For this process's own AT-SPI client (libatspi reads these).
@@ -170,8 +173,8 @@ class Session:
         # last client leaves (the bus launcher, a game that ended) and drops a
         # client that connected meanwhile, as a busy machine showed.
         read, write = os.pipe()
-        self._spawn(["Xvfb", "-displayfd", str(write), "-nolisten", "tcp", "-noreset", "-screen", "0",
-                     "1024x768x24", "-dpi", "96"], "xvfb", pass_fds=(write,), stdout=subprocess.DEVNULL)
+        self.spawn(["Xvfb", "-displayfd", str(write), "-nolisten", "tcp", "-noreset", "-screen", "0",
+                    "1024x768x24", "-dpi", "96"], "xvfb", pass_fds=(write,), stdout=subprocess.DEVNULL)
         os.close(write)
         try:
             self.display = ":" + _read_line(read, 10, "Xvfb")
@@ -190,8 +193,8 @@ class Session:
         config = os.path.join(self.runtime_dir, "openbox.xml")
         with open("/etc/xdg/openbox/rc.xml") as debian, open(config, "w") as own:
             own.write(debian.read().replace("<animateIconify>yes<", "<animateIconify>no<"))
-        self.openbox = self._spawn(["openbox", "--sm-disable", "--config-file", config],
-                                   "openbox", env=self._display_environment(), stdout=subprocess.DEVNULL)
+        self.openbox = self.spawn(["openbox", "--sm-disable", "--config-file", config],
+                                  "openbox", env=self._display_environment(), stdout=subprocess.DEVNULL)
         screen = Screen(self.display)
         deadline = time.monotonic() + limit
         try:
@@ -208,9 +211,9 @@ class Session:
     def _start_weston(self):
         """A headless weston; it is ready once its socket takes connections."""
         self.wayland_display = "wayland-brawlvex"
-        self._spawn(["weston", "--backend=headless-backend.so", "--no-config", "--idle-time=0",
-                     "--width=1024", "--height=768", f"--socket={self.wayland_display}"],
-                    "weston", env=self._display_environment(), stdout=subprocess.DEVNULL)
+        self.spawn(["weston", "--backend=headless-backend.so", "--no-config", "--idle-time=0",
+                    "--width=1024", "--height=768", f"--socket={self.wayland_display}"],
+                   "weston", env=self._display_environment(), stdout=subprocess.DEVNULL)
         path = os.path.join(self.runtime_dir, self.wayland_display)
         deadline = time.monotonic() + 10
         while True:
@@ -494,6 +497,20 @@ class Screen:
         if alt:
             self._fake(X.KeyRelease, self._alt)
         self.connection.sync()
+
+    @contextlib.contextmanager
+    def holding(self, name):
+        """Holds a key down while the block runs: Alt while a menu opens, say,
+        so that its release reaches the menu rather than the window."""
+        X = self._X
+        code = self._keycode(name)
+        self._fake(X.KeyPress, code)
+        self.connection.sync()
+        try:
+            yield
+        finally:
+            self._fake(X.KeyRelease, code)
+            self.connection.sync()
 
     def double_click(self, x, y, gap=0.001):
         """Two left clicks at (x, y), `gap` seconds apart."""

@@ -1,0 +1,86 @@
+"""What orca_reader.py takes from Orca's debug log, on lines as Orca writes
+them, and what its patterns of the game's texts match."""
+
+import os
+import re
+import sys
+import tempfile
+import unittest
+
+from orca_reader import SpeechLog, said
+
+STAMP = "01:45:12.157733 - "
+INDENT = " " * 18
+
+
+class ReadsOrcasDebugLog(unittest.TestCase):
+    def setUp(self):
+        directory = tempfile.TemporaryDirectory()
+        self.addCleanup(directory.cleanup)
+        self.path = os.path.join(directory.name, "debug.log")
+        self.writer = open(self.path, "wb", buffering=0)
+        self.addCleanup(self.writer.close)
+        self.log = SpeechLog(self.path)
+        self.addCleanup(self.log.close)
+
+    def write(self, text):
+        self.writer.write(text.encode())
+
+    def test_utterances_in_each_form_orca_writes(self):
+        cases = [
+            ("a focused button, as Orca 43 writes it",
+             [STAMP + "SPEECH OUTPUT: 'Attack! push button.'{'established': False}"],
+             ["Attack! push button."]),
+            ("a key's echo, its voice after a blank",
+             [STAMP + "SPEECH OUTPUT: 'left alt ' {'established': False}"], ["left alt "]),
+            ("a voice named after the text",
+             [STAMP + "SPEECH OUTPUT: 'Attack! button.' voice=uppercase{'family': {}}"],
+             ["Attack! button."]),
+            ("quotes within the text",
+             [STAMP + "SPEECH OUTPUT: 'Enemy's health 492. Enter Your Character's Name'"],
+             ["Enemy's health 492. Enter Your Character's Name"]),
+            ("a text over two lines, the second indented",
+             [STAMP + "SPEECH OUTPUT: 'You did 8 Damage!\r", INDENT + "You lost 47 health.'{}"],
+             ["You did 8 Damage!\r\nYou lost 47 health."]),
+            ("a text whose closing quote never comes",
+             [STAMP + "SPEECH OUTPUT: 'cut off", STAMP + "SPEECH: Initialized"], ["cut off"]),
+            ("what Orca hands speech-dispatcher, and another record's text over two lines",
+             [STAMP + "SPEECH DISPATCHER: Speaking '<speak>left alt </speak>' ",
+              STAMP + "EVENT MANAGER: name for [label | You did 8 Damage!",
+              INDENT + "You lost 47 health.] in [application | brawlvex]"], []),
+        ]
+        for what, lines, utterances in cases:
+            with self.subTest(what):
+                start = len(self.log.utterances)
+                self.write("".join(line + "\n" for line in lines))
+                self.log.read()
+                self.assertEqual(self.log.utterances[start:], utterances)
+
+    def test_a_line_counts_once_it_is_written_whole(self):
+        self.write(STAMP + "SPEECH OUTPUT: 'Attack! pu")
+        self.log.read()
+        self.assertEqual(self.log.utterances, [])
+        self.write("sh button.'{'established': False}\n")
+        self.log.read()
+        self.assertEqual(self.log.utterances, ["Attack! push button."])
+
+
+class SaidMatchesTheWordsAlone(unittest.TestCase):
+    def test_patterns(self):
+        cases = [
+            ("Attack!", None, "Attack! push button.", True),
+            ("Attack!", None, "Counter-Attack! push button.", False),
+            ("Potions {}", 1, "You gained 100 life! Potions 1. Your health 553.", True),
+            ("Potions {}", 1, "Potions 10.", False),
+            ("Your health {}", None, "Your health -12.", True),
+            ("Your health {}", None, "Your health is low.", False),
+            ("You lost {} health.", None, "You did 8 Damage!\r\nYou lost 47 health.", True),
+            ("Experience {}", 75, "Experience 750.", False),
+        ]
+        for text, number, utterance, matches in cases:
+            with self.subTest(text=text, utterance=utterance):
+                self.assertEqual(bool(re.search(said(text, number), utterance)), matches)
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1], verbosity=2)
