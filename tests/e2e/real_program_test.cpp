@@ -255,7 +255,9 @@ TEST_F(RealProgram, NameAttackAndExitFromTheFileMenu) {
 // both looks.
 const QRect kCounter = kMain.box(3840 - 150, 600 - 60, 1500, 420);
 const QPoint kLargeLookOnly = kMain.at(240 + 2500, 240 + 1500);
-const QPoint kTrainFace = kMain.at(240, 240) + QPoint(4, 10);  // inside the bevel
+// Inside the bevel and the dotted focus frame, which the button shows once it
+// has the keyboard focus; at 4 px in, a dot of that frame was read as the face.
+const QPoint kTrainFace = kMain.at(240, 240) + QPoint(12, 12);
 const QPoint kTrainPress = kMain.at(240, 240) + QPoint(24, 30);
 // Halfway along an arm line at rest (Lined1) and two of the training pose's.
 const QPoint kRestArm = kMain.at(2340, 4140);
