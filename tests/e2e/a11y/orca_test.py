@@ -180,14 +180,14 @@ class PlayedWithOrca(unittest.TestCase):
                  said(texts["your health"]))
 
     def review_line(self, *keys):
-        """Presses a flat-review key (with the ones before it held) and waits
-        for the line Orca reads."""
+        """Presses a flat-review key (with the ones before it held, Orca's own
+        key among them) and waits for the line Orca reads."""
         mark = self.orca.mark()
         with contextlib.ExitStack() as held:
             for key in keys[:-1]:
                 held.enter_context(self.screen.holding(key))
             self.screen.key(keys[-1])
-        return self.orca.wait_for(".", mark, HEARING_SECONDS)
+        return self.orca.wait_for(self.orca.anything_but_orca_key(), mark, HEARING_SECONDS)
 
     def review_the_window(self):
         """Orca's flat review of the main window, line by line from its top
