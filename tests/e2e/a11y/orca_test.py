@@ -180,14 +180,16 @@ class PlayedWithOrca(unittest.TestCase):
                  said(texts["your health"]))
 
     def review_line(self, *keys):
-        """Presses a flat-review key (with the ones before it held, Orca's own
-        key among them) and waits for the line Orca reads."""
+        """Holds down a flat-review key (after the ones before it, Orca's own
+        key among them) until Orca reads the line, as a hand does. Orca 51
+        goes on from the line it read last only if the key it handled last is
+        the one let go last; a key let go before Orca has handled its press
+        sends the review back to the focus."""
         mark = self.orca.mark()
         with contextlib.ExitStack() as held:
-            for key in keys[:-1]:
+            for key in keys:
                 held.enter_context(self.screen.holding(key))
-            self.screen.key(keys[-1])
-        return self.orca.wait_for(self.orca.anything_but_orca_key(), mark, HEARING_SECONDS)
+            return self.orca.wait_for(self.orca.anything_but_orca_key(), mark, HEARING_SECONDS)
 
     def review_the_window(self):
         """Orca's flat review of the main window, line by line from its top
