@@ -38,6 +38,9 @@ _CLOSED = re.compile(r"^(.*?)'(?=$|[ {<\[]|voice=)", re.S)
 _PUSH_BUTTON = {"en": ("push button", "button"), "de": ("Druckknopf", "Knopf")}
 # What Orca says as the left Alt key goes down (its key echo).
 _LEFT_ALT = {"en": "left alt", "de": "Alt links"}
+# What Orca 48 says as its own key (Insert, in the desktop layout) goes down;
+# Orca 43 says nothing.
+_ORCA_KEY = {"en": "insert", "de": "Einfügen"}
 # What Orca says once it has started and listens to the desktop.
 _STARTED = {"en": "Screen reader on.", "de": "Bildschirmleser an."}
 
@@ -113,6 +116,11 @@ class Orca:
     def left_alt(self):
         """A pattern of Orca's echo of the left Alt key."""
         return said(_LEFT_ALT[self.language])
+
+    def anything_but_orca_key(self):
+        """A pattern of any utterance but the echo of Orca's own key: what
+        Orca says of a command given with that key held."""
+        return f"^(?!{re.escape(_ORCA_KEY[self.language])} ?$)."
 
     def _environment(self, home):
         """The session's display and buses, and `home` for every setting."""

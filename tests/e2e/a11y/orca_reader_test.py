@@ -5,9 +5,10 @@ import os
 import re
 import sys
 import tempfile
+import types
 import unittest
 
-from orca_reader import SpeechLog, said
+from orca_reader import Orca, SpeechLog, said
 
 STAMP = "01:45:12.157733 - "
 INDENT = " " * 18
@@ -80,6 +81,23 @@ class SaidMatchesTheWordsAlone(unittest.TestCase):
         for text, number, utterance, matches in cases:
             with self.subTest(text=text, utterance=utterance):
                 self.assertEqual(bool(re.search(said(text, number), utterance)), matches)
+
+
+class CommandsGivenWithOrcasKey(unittest.TestCase):
+    def test_what_orca_says_of_the_command_and_not_its_keys_echo(self):
+        cases = [
+            ("en", "insert", False),  # Orca 48's echo
+            ("en", "insert ", False),  # an echo as Orca 43 writes one
+            ("en", "Your health 553 Enemy's health 492", True),
+            ("en", "insert mode", True),
+            ("en", "Einfügen", True),
+            ("de", "Einfügen", False),
+            ("de", "Tränke: Tränke 1", True),
+        ]
+        for language, utterance, matches in cases:
+            with self.subTest(language=language, utterance=utterance):
+                orca = Orca(types.SimpleNamespace(log_dir="."), language, "C.UTF-8", "unused")
+                self.assertEqual(bool(re.search(orca.anything_but_orca_key(), utterance)), matches)
 
 
 if __name__ == "__main__":

@@ -1,14 +1,16 @@
 """A blind player plays the whole game by keys and hears it through Orca, the
 screen reader, in English or in German: types a name and enters the game,
-attacks, drinks a potion, trains until the Skill Improvement box, reads Help,
-kills the Lion and loses to the Demon. Each step waits for what Orca says of
-it: the button that takes the focus with its role, the box, Help's text, and
-each move's outcome. A private X server with openbox, private buses and a
+attacks, drinks a potion, reviews the window with Orca's flat review, trains
+until the Skill Improvement box, reads Help, kills the Lion and loses to the
+Demon. Each step waits for what Orca says of it: the button that takes the
+focus with its role, the window's lines, the box, Help's text, and each
+move's outcome. A private X server with openbox, private buses and a
 private Orca (orca_reader.py).
 
 One language a process: python3 orca_test.py PlayedWithOrca.test_german
 """
 
+import contextlib
 import os
 import re
 import sys
@@ -23,6 +25,8 @@ OUTPUT_DIR = os.path.join(os.environ.get("BRAWLVEX_E2E_OUTPUT_DIR", "."), "orca"
 HEARING_SECONDS = 30
 # Far more than killing the Lion after the training takes, or losing to the Demon.
 MOST_ATTACKS = 80
+# Far more lines than flat review finds in the main window.
+MOST_LINES = 60
 
 # What the player hears, in the catalogues' words ("{}" a number), and the
 # menus' access keys in that language.
@@ -35,6 +39,8 @@ LANGUAGES = {
         "log": "Battle Log", "counter": "Counter",
         "damage": "You did {} Damage!", "hurt": "You lost {} health.",
         "your health": "Your health {}", "enemy's health": "Enemy's health {}",
+        # The captions the window shows; the player's health has none.
+        "captions": {"enemy's health": "Enemies Health", "potions": "Potions:"},
         "items": ("i", "Potion"), "potion": "p", "healed": "You gained 100 life!",
         "potions": "Potions {}", "clicks": "Training clicks {}",
         "box": ("Skill Improvement", "Your Skill has improved!"),
@@ -54,6 +60,7 @@ LANGUAGES = {
         "log": "Kampflog", "counter": "Zähler",
         "damage": "Du verursachst {} Schaden!", "hurt": "Du verlierst {} Gesundheit.",
         "your health": "Deine Gesundheit {}", "enemy's health": "Gesundheit des Gegners {}",
+        "captions": {"enemy's health": "Gegner-Gesundheit", "potions": "Tränke:"},
         "items": ("g", "Trank"), "potion": "t", "healed": "Du erhältst 100 Gesundheit!",
         "potions": "Tränke {}", "clicks": "Trainingsklicks {}",
         "box": ("Fertigkeit verbessert", "Deine Fertigkeit hat sich verbessert!"),
@@ -101,6 +108,7 @@ class PlayedWithOrca(unittest.TestCase):
         self.enter_the_game()
         self.attack_once()
         self.drink_a_potion()
+        self.review_the_window()
         self.train_to_the_box()
         self.read_help()
         self.kill_the_lion()
@@ -154,6 +162,10 @@ class PlayedWithOrca(unittest.TestCase):
         self.counter = find(self.main, role=Role.LABEL, name=texts["counter"])
         self.log = find(self.main, role=Role.LABEL, name=texts["log"])
         self.health = find(self.main, role=Role.LABEL, name=texts["your health"].format(500))
+        self.values = {"your health": self.health,
+                       "enemy's health": find(self.main, role=Role.LABEL,
+                                              name=texts["enemy's health"].format(500)),
+                       "potions": find(self.main, role=Role.LABEL, name=texts["potions"].format(2))}
 
     def attack_once(self):
         texts = self.texts
@@ -166,6 +178,40 @@ class PlayedWithOrca(unittest.TestCase):
         self.open_menu(texts["items"])
         self.key(texts["potion"], said(texts["healed"]), said(texts["potions"], 1),
                  said(texts["your health"]))
+
+    def review_line(self, *keys):
+        """Holds down a flat-review key (after the ones before it, Orca's own
+        key among them) until Orca reads the line, as a hand does. Orca 51
+        goes on from the line it read last only if the key it handled last is
+        the one let go last; a key let go before Orca has handled its press
+        sends the review back to the focus."""
+        mark = self.orca.mark()
+        with contextlib.ExitStack() as held:
+            for key in keys:
+                held.enter_context(self.screen.holding(key))
+            return self.orca.wait_for(self.orca.anything_but_orca_key(), mark, HEARING_SECONDS)
+
+    def review_the_window(self):
+        """Orca's flat review of the main window, line by line from its top
+        to its bottom (desktop layout: Orca+Keypad 9 the last line, Orca+Keypad
+        7 the first, Keypad 9 the next). A player reviewing the screen must
+        hear each value with what it is, its name or its caption, in the same
+        line as its number, never a bare number."""
+        texts = self.texts
+        last = self.review_line("KP_Insert", "KP_Page_Up")
+        lines = [self.review_line("KP_Insert", "KP_Home")]
+        while lines[-1] != last:
+            self.assertLess(len(lines), MOST_LINES, f"flat review never came to {last!r}: {lines}")
+            lines.append(self.review_line("KP_Page_Up"))
+        for value, label in self.values.items():
+            # The number as the label holds it now.
+            number = re.search(r"-?\d+", label.name).group()
+            forms = [texts[value]]
+            if value in texts["captions"]:
+                forms.append(texts["captions"][value] + " {}")
+            self.assertTrue(any(re.search(said(form, number), line) for line in lines for form in forms),
+                            f"no line of flat review says "
+                            f"{' or '.join(repr(form.format(number)) for form in forms)}: {lines}")
 
     def train_to_the_box(self):
         """Fifty presses of the training button, each once the game has counted
