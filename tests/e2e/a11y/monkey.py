@@ -242,9 +242,9 @@ class Monkey:
             try:
                 self.wait_for("File menu", lambda: self.file_menu_open())
                 break
-            except Failure:
+            except Failure as failure:
                 if attempt == 2:
-                    raise
+                    raise Failure(f"{failure}; on the accessibility bus: {self.bus_view()}") from None
         cpu = _cpu_seconds(self.game.process.pid)
         self.screen.key("e")
         asked = time.monotonic()
@@ -260,6 +260,21 @@ class Monkey:
             raise Failure(f"File > Exit ended the game with status {status}")
         if "the main window closed by File > Exit" not in self.game.how_it_ended():
             raise Failure(f"the game ended, but not by File > Exit: {self.game.how_it_ended()}")
+
+    def bus_view(self):
+        """What the game tells the accessibility bus of its windows and of the
+        File menu, for a failure's message: a window the X server does not show
+        may still block the main window."""
+        S = self.pyatspi
+        kinds = (("showing", S.STATE_SHOWING), ("active", S.STATE_ACTIVE), ("modal", S.STATE_MODAL),
+                 ("enabled", S.STATE_ENABLED))
+
+        def states(accessible):
+            state = accessible.getState()
+            return "/".join(name for name, kind in kinds if state.contains(kind)) or "none"
+
+        windows = ", ".join(f"{window.name!r} {states(window)}" for window in self.game.windows())
+        return f"windows {windows}; Exit {states(self.exit_item)}"
 
     def close_everything(self):
         """Restores what is minimised and closes every box and menu."""
