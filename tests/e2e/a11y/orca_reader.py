@@ -41,8 +41,13 @@ _LEFT_ALT = {"en": "left alt", "de": "Alt links"}
 # What Orca 48 says as its own key (Insert, in the desktop layout) goes down;
 # Orca 43 says nothing.
 _ORCA_KEY = {"en": "insert", "de": "Einfügen"}
-# What Orca says once it has started and listens to the desktop.
+# What Orca says once it has started. Orca 48 and 51 say it before they
+# listen to the desktop, so a game started at once had its first focus go
+# unheard; the debug log names each kind of event as Orca starts to listen.
 _STARTED = {"en": "Screen reader on.", "de": "Bildschirmleser an."}
+_LISTENING = re.compile(r"EVENT MANAGER: registering listener for: (\S+)")
+# What the game's first window raises, which Orca must hear.
+_FIRST_EVENTS = {"window:activate", "object:state-changed:focused"}
 
 # Speech to no sound device, through espeak-ng as on Debian's desktops.
 _SPEECH_DISPATCHER_CONFIG = """\
@@ -87,6 +92,7 @@ class Orca:
             home = tempfile.mkdtemp(prefix="orca-", dir=self.session.runtime_dir)
             self._start_orca(home, self._start_speech_dispatcher(home))
             self.wait_for(re.escape(_STARTED[self.language]), 0, self.limit)
+            self._wait_until_listening(_FIRST_EVENTS, self.limit)
         except BaseException:
             self.stop()
             raise
@@ -221,12 +227,27 @@ class Orca:
             time.sleep(0.02)
 
 
+    def _wait_until_listening(self, events, limit):
+        """Returns once Orca's debug log shows it listening to every kind of
+        event in `events`."""
+        deadline = time.monotonic() + limit
+        while not events <= self.speech.listening:
+            if self.process.poll() is not None:
+                raise AssertionError(f"Orca ended before it listened to {sorted(events)}: {self._ending()}")
+            if time.monotonic() > deadline:
+                raise AssertionError(f"Orca did not listen to {sorted(events - self.speech.listening)} "
+                                     f"within {limit} s (see {self.log_path})")
+            time.sleep(0.02)
+            self.speech.read()
+
+
 class SpeechLog:
     """The utterances in Orca's debug log at `path`, in the order Orca spoke
     them, as far as Orca has written the log at the last read()."""
 
     def __init__(self, path):
         self.utterances = []
+        self.listening = set()  # the kinds of event Orca has started to listen to
         self._file = open(path, "rb")
         self._partial = b""  # the start of a line not yet written whole
         self._open = None  # an utterance whose text goes on in the next line
@@ -245,6 +266,9 @@ class SpeechLog:
                     continue
                 self.utterances.append(self._open)  # its closing quote never came
                 self._open = None
+            listening = _LISTENING.search(line)
+            if listening:
+                self.listening.add(listening.group(1))
             found = _UTTERANCE.search(line)
             if found:
                 self._open = found.group(1)

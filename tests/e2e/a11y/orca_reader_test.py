@@ -57,6 +57,20 @@ class ReadsOrcasDebugLog(unittest.TestCase):
                 self.log.read()
                 self.assertEqual(self.log.utterances[start:], utterances)
 
+    def test_the_events_orca_listens_to(self):
+        self.write(STAMP + "EVENT MANAGER: registering listener for: window:activate\n"
+                   + STAMP + "EVENT MANAGER: registering listener for: object:state-changed:focused\n"
+                   + STAMP + "EVENT MANAGER: deregistering listener for: window:create\n"
+                   + STAMP + "SPEECH OUTPUT: 'registering listener for: window:create'{'established': False}\n"
+                   + STAMP + "EVENT MANAGER: registering listener for: window:destr")
+        self.log.read()
+        # A listener taken off, one only spoken of, and a line not yet whole
+        # are not listened to.
+        self.assertEqual(self.log.listening, {"window:activate", "object:state-changed:focused"})
+        self.write("oy\n")
+        self.log.read()
+        self.assertIn("window:destroy", self.log.listening)
+
     def test_a_line_counts_once_it_is_written_whole(self):
         self.write(STAMP + "SPEECH OUTPUT: 'Attack! pu")
         self.log.read()
