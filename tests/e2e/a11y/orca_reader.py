@@ -19,7 +19,7 @@ import subprocess
 import tempfile
 import time
 
-from session import SessionError
+from session import SessionError, stop_children
 
 # What differs between Orca's releases, and between the languages it speaks,
 # is kept here.
@@ -102,15 +102,7 @@ class Orca:
         self.stop()
 
     def stop(self):
-        for child in reversed(self._children):
-            if child.poll() is None:
-                child.terminate()
-                try:
-                    child.wait(10)
-                except subprocess.TimeoutExpired:
-                    child.kill()
-                    child.wait()
-        self._children.clear()
+        stop_children(self._children, 10)
         if self.speech:
             self.speech.close()
 

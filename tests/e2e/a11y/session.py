@@ -267,15 +267,7 @@ class Session:
         return env
 
     def stop(self):
-        for child in reversed(self._children):
-            if child.poll() is None:
-                child.terminate()
-                try:
-                    child.wait(5)
-                except subprocess.TimeoutExpired:
-                    child.kill()
-                    child.wait()
-        self._children.clear()
+        stop_children(self._children, 5)
         if self.runtime_dir:
             shutil.rmtree(self.runtime_dir, ignore_errors=True)
             self.runtime_dir = None
@@ -412,6 +404,20 @@ def find_all(root, role=None, name=None, description=None):
 def find(root, role=None, name=None, description=None):
     """The first accessible below `root` that matches, or None."""
     return next(_matching(root, role, name, description), None)
+
+
+def stop_children(children, grace):
+    """Ends the processes in `children`, the last started first: each is asked
+    to end and killed after `grace` seconds; the list is left empty."""
+    for child in reversed(children):
+        if child.poll() is None:
+            child.terminate()
+            try:
+                child.wait(grace)
+            except subprocess.TimeoutExpired:
+                child.kill()
+                child.wait()
+    children.clear()
 
 
 def wait_until(condition, limit=5):
